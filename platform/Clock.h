@@ -1,0 +1,38 @@
+/// The device's wall clock, in 100 ns ticks from the first midnight of year 1.
+#pragma once
+
+#include <cstdint>
+
+namespace vesk::platform {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+
+  /// In the device's time zone. It jumps when the player sets the clock.
+  virtual int64_t LocalTicks() const = 0;
+  virtual int64_t UtcTicks() const = 0;
+};
+
+class SystemClock final : public Clock {
+ public:
+  int64_t LocalTicks() const override;
+  int64_t UtcTicks() const override;
+};
+
+/// Stands still until it is moved. Its time zone is UTC.
+class ManualClock final : public Clock {
+ public:
+  explicit ManualClock(int64_t ticks) : _ticks(ticks) {}
+
+  int64_t LocalTicks() const override { return _ticks; }
+  int64_t UtcTicks() const override { return _ticks; }
+
+  void Set(int64_t ticks) { _ticks = ticks; }
+  void Advance(int64_t ticks) { _ticks += ticks; }
+
+ private:
+  int64_t _ticks;
+};
+
+}  // namespace vesk::platform
