@@ -1,6 +1,12 @@
 #include "platform/Services.h"
 
+#include "platform/Cloud.h"
+#include "platform/Haptics.h"
 #include "platform/MainThread.h"
+#include "platform/Reachability.h"
+#include "platform/RemoteServices.h"
+#include "platform/ReviewPrompt.h"
+#include "platform/Storage.h"
 
 namespace vesk::platform {
 

@@ -6,7 +6,13 @@
 namespace vesk::platform {
 
 // Declared only, so that a new service does not rebuild every user of the others.
+class Cloud;
+class Haptics;
 class MainThread;
+class Reachability;
+class RemoteServices;
+class ReviewPrompt;
+class Storage;
 
 struct Services {
   Services();
@@ -14,6 +20,14 @@ struct Services {
 
   /// First, so that it outlives the services that post to it.
   std::unique_ptr<MainThread> mainThread;
+
+  /// Before the cloud and the remote services, which keep values in it.
+  std::unique_ptr<Storage> storage;
+  std::unique_ptr<Cloud> cloud;
+  std::unique_ptr<RemoteServices> remote;
+  std::unique_ptr<Reachability> reachability;
+  std::unique_ptr<ReviewPrompt> reviewPrompt;
+  std::unique_ptr<Haptics> haptics;
 };
 
 }  // namespace vesk::platform

@@ -1,0 +1,185 @@
+#include "platform/desktop/online/FolderCloud.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+#include "platform/MainThread.h"
+#include "platform/Storage.h"
+#include "platform/desktop/storage/Files.h"
+#include "platform/desktop/storage/FolderLock.h"
+
+namespace vesk::platform {
+namespace {
+
+using Json = nlohmann::json;
+
+/// The member under which each kind of `CloudValue` is written, in the variant's order.
+constexpr const char* kKindNames[] = {"int", "flag", "ticks", "text"};
+constexpr const char* kWrittenAt = "writtenAt";
+/// Far beyond any real clock, and far enough from overflow to count on from.
+constexpr std::int64_t kLatestWrite = std::int64_t{1} << 62;
+
+Json ToJson(const FolderCloud::Entry& entry) {
+  Json json{{kWrittenAt, entry.writtenAt}};
+  std::visit([&](const auto& value) { json[kKindNames[entry.value.index()]] = value; }, entry.value);
+  return json;
+}
+
+template <std::size_t kKind = 0>
+CloudValue ValueFrom(const Json& json) {
+  if constexpr (kKind == std::variant_size_v<CloudValue>) {
+    throw std::runtime_error("an entry has no value");
+  } else {
+    const auto member = json.find(kKindNames[kKind]);
+    if (member == json.end()) return ValueFrom<kKind + 1>(json);
+    if (member->is_number_float()) throw std::runtime_error("an entry holds a fraction");
+    return member->template get<std::variant_alternative_t<kKind, CloudValue>>();
+  }
+}
+
+FolderCloud::Entry EntryFrom(const Json& json) {
+  const Json& writtenAt = json.at(kWrittenAt);
+  if (!writtenAt.is_number_integer() || writtenAt > kLatestWrite) throw std::runtime_error("an entry has no time");
+  return {ValueFrom(json), writtenAt.get<std::int64_t>()};
+}
+
+FolderCloud::Entries Parse(const std::optional<std::string>& text) {
+  FolderCloud::Entries entries;
+  if (!text) return entries;
+  const Json json = Json::parse(*text);
+  if (!json.is_object()) throw std::runtime_error("the file is not a JSON object");
+  for (const auto& [key, entry] : json.items()) entries[key] = EntryFrom(entry);
+  return entries;
+}
+
+std::string Print(const Json& json, int indent = -1) {
+  return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+std::int64_t Now() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+template <class Callback, class... Args>
+void Notify(const Callback& callback, const Args&... args) {
+  if (callback) callback(args...);
+}
+
+}  // namespace
+
+FolderCloud::FolderCloud(std::filesystem::path folder, Storage& storage, MainThread& mainThread)
+    : _folder(std::move(folder)), _storage(storage), _mainThread(mainThread) {
+  for (const std::string& key : storage.Keys(Store::CloudCache)) {
+    try {
+      _cache[key] = EntryFrom(Json::parse(*storage.Find(Store::CloudCache, key)));
+    } catch (const std::exception& error) {
+      Log(LogLevel::Warning, fmt::format("The cached cloud value \"{}\" is ignored: {}", key, error.what()));
+    }
+  }
+}
+
+void FolderCloud::Initialize(Options options) {
+  _options = options;
+  // Nothing is asked of the cloud yet, so this is answered in every mode.
+  _mainThread.Post([this] {
+    Notify(_listener.initialized);
+    if (_options.autoSignIn) SignIn(_options.autoCloudLoad, {});
+  });
+}
+
+void FolderCloud::SignIn(bool autoCloudLoad, std::function<void(bool)> done) {
+  AnswerLater([this, autoCloudLoad, done = std::move(done)] {
+    const bool success = Attempt("sign-in", [this] { std::filesystem::create_directories(_folder); });
+    if (!success) {
+      Notify(_listener.signInFailed);
+    } else if (!std::exchange(_isSignedIn, true)) {
+      Notify(_listener.signedInChanged, true);
+    }
+    Notify(done, success);
+    if (success && autoCloudLoad) Load();
+  });
+}
+
+void FolderCloud::Load() {
+  AnswerLater([this] {
+    const bool success = _isSignedIn && _options.cloudSave && Attempt("load", [this] { MergeFromCloud(); });
+    Notify(_listener.loadComplete, success);
+  });
+}
+
+void FolderCloud::Push() {
+  if (_mode == ServiceMode::Hang) return;
+  // The file is written at once, since no frame follows the push that is asked for at quit.
+  const bool success = _isSignedIn && _options.cloudSave && Attempt("push", [this] { MergeIntoCloud(); });
+  AnswerLater([this, success] { Notify(_listener.saveComplete, success); });
+}
+
+std::optional<CloudValue> FolderCloud::Find(const std::string& key) const {
+  const auto entry = _cache.find(key);
+  if (entry == _cache.end()) return std::nullopt;
+  return entry->second.value;
+}
+
+void FolderCloud::Set(const std::string& key, CloudValue value) {
+  const auto old = _cache.find(key);
+  if (old != _cache.end() && old->second.value == value) return;
+  const std::int64_t earliest = old == _cache.end() ? 0 : old->second.writtenAt + 1;
+  Keep(key, {std::move(value), std::max(Now(), earliest)});
+  _hasUnpushed = true;
+}
+
+void FolderCloud::AnswerLater(std::function<void()> answer) {
+  if (_mode != ServiceMode::Hang) _mainThread.Post(std::move(answer));
+}
+
+bool FolderCloud::Attempt(std::string_view what, const std::function<void()>& request) {
+  try {
+    if (_mode != ServiceMode::Ok) throw std::runtime_error("the service cannot be reached");
+    request();
+    return true;
+  } catch (const std::exception& error) {
+    Log(LogLevel::Warning, fmt::format("Cloud {} failed: {}", what, error.what()));
+    return false;
+  }
+}
+
+void FolderCloud::MergeFromCloud() {
+  std::vector<std::string> changed;
+  for (auto& [key, entry] : Parse(files::Read(FileIn(_folder)))) {
+    if (const auto mine = _cache.find(key); mine != _cache.end() && mine->second.writtenAt >= entry.writtenAt) continue;
+    Keep(key, std::move(entry));
+    changed.push_back(key);
+  }
+  if (!changed.empty()) Notify(_listener.newValues, changed);
+}
+
+void FolderCloud::MergeIntoCloud() {
+  if (!_hasUnpushed) return;
+  const FolderLock lock(_folder, FolderLock::IfTaken::Wait);
+  const std::filesystem::path file = FileIn(_folder);
+  const std::optional<std::string> text = files::Read(file);
+  Entries merged;
+  try {
+    merged = Parse(text);
+  } catch (const std::exception&) {
+    Log(LogLevel::Warning, fmt::format("The damaged cloud file is kept as {}", files::KeepAside(file).string()));
+  }
+  for (const auto& [key, entry] : _cache) {
+    if (Entry& theirs = merged[key]; entry.writtenAt >= theirs.writtenAt) theirs = entry;
+  }
+  Json json = Json::object();
+  for (const auto& [key, entry] : merged) json[key] = ToJson(entry);
+  files::WriteWhole(file, Print(json, 1));
+  _hasUnpushed = false;
+}
+
+void FolderCloud::Keep(const std::string& key, Entry entry) {
+  _storage.Set(Store::CloudCache, key, Print(ToJson(entry)));
+  _cache[key] = std::move(entry);
+}
+
+}  // namespace vesk::platform

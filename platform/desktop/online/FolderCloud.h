@@ -1,0 +1,55 @@
+/// The cloud as one file in a folder that stands for the account. The local cache is part of the storage, so what was
+/// written offline is pushed by a later run.
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "platform/Cloud.h"
+
+namespace vesk::platform {
+
+class MainThread;
+class Storage;
+
+class FolderCloud : public Cloud {
+ public:
+  struct Entry {
+    CloudValue value;
+    /// Microseconds since 1970; always later than the entry that it replaced.
+    std::int64_t writtenAt = 0;
+  };
+  using Entries = std::map<std::string, Entry>;
+
+  FolderCloud(std::filesystem::path folder, Storage& storage, MainThread& mainThread);
+
+  static std::filesystem::path FileIn(const std::filesystem::path& folder) { return folder / "cloud.json"; }
+
+  void SetListener(Listener listener) override { _listener = std::move(listener); }
+  void Initialize(Options options) override;
+  void SignIn(bool autoCloudLoad, std::function<void(bool)> done) override;
+  void Load() override;
+  void Push() override;
+  std::optional<CloudValue> Find(const std::string& key) const override;
+  void Set(const std::string& key, CloudValue value) override;
+  void SetMode(ServiceMode mode) override { _mode = mode; }
+
+ private:
+  void AnswerLater(std::function<void()> answer);
+  bool Attempt(std::string_view what, const std::function<void()>& request);
+  void MergeFromCloud();
+  void MergeIntoCloud();
+  void Keep(const std::string& key, Entry entry);
+
+  std::filesystem::path _folder;
+  Storage& _storage;
+  MainThread& _mainThread;
+  Listener _listener;
+  Options _options;
+  ServiceMode _mode = ServiceMode::Ok;
+  Entries _cache;
+  bool _isSignedIn = false;
+  bool _hasUnpushed = true;
+};
+
+}  // namespace vesk::platform

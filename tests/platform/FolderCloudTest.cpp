@@ -1,0 +1,97 @@
+#include "platform/desktop/online/FolderCloud.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/MainThread.h"
+#include "platform/desktop/storage/Files.h"
+#include "platform/desktop/storage/SqliteStorage.h"
+#include "tests/support/TempFolder.h"
+
+namespace vesk::platform {
+namespace {
+
+/// One run on one device, signed in to the account that all devices of a test share.
+struct Device {
+  Device(const TempFolder& root, const char* name)
+      : storage(root.Path() / name), cloud(root.Path() / "cloud", storage, mainThread) {
+    const auto keep = [this](bool success) { answer = success; };
+    Cloud::Listener listener;
+    listener.loadComplete = keep;
+    listener.saveComplete = keep;
+    cloud.SetListener(listener);
+    cloud.SignIn(false, {});
+    RunFrame();
+  }
+
+  std::optional<bool> Ask(void (Cloud::*request)()) {
+    answer.reset();
+    (cloud.*request)();
+    EXPECT_EQ(answer, std::nullopt) << "answered inside the call";
+    RunFrame();
+    return answer;
+  }
+
+  void RunFrame() {
+    for (const auto& callback : mainThread.TakePosted()) callback();
+    storage.Commit();
+  }
+
+  MainThread mainThread;
+  SqliteStorage storage;
+  FolderCloud cloud;
+  std::optional<bool> answer;
+};
+
+TEST(FolderCloud, TheNewestWriteOfEachKeyWinsWhicheverIsPushedLast) {
+  const TempFolder root;
+  Device first(root, "first");
+  Device second(root, "second");
+  const FolderCloud::Entries values = {
+      {"both", {2}}, {"../flag", {true}}, {"time", {std::int64_t{639'000'000'000'000'001}}}, {"text", {"a\"b"}}};
+  first.cloud.Set("both", 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (const auto& [key, entry] : values) second.cloud.Set(key, entry.value);
+
+  EXPECT_EQ(second.Ask(&Cloud::Push), true);
+  EXPECT_EQ(first.Ask(&Cloud::Push), true);
+  EXPECT_EQ(first.Ask(&Cloud::Load), true);
+  for (const auto& [key, entry] : values) EXPECT_EQ(first.cloud.Find(key), entry.value) << key;
+}
+
+TEST(FolderCloud, WhatCouldNotBePushedIsPushedByTheNextRun) {
+  const TempFolder root;
+  {
+    Device offline(root, "first");
+    offline.cloud.Set("flag", 1);
+    offline.cloud.SetMode(ServiceMode::Fail);
+    EXPECT_EQ(offline.Ask(&Cloud::Push), false);
+    offline.cloud.SetMode(ServiceMode::Hang);
+    EXPECT_EQ(offline.Ask(&Cloud::Push), std::nullopt);
+  }
+  Device(root, "first").Ask(&Cloud::Push);
+  Device second(root, "second");
+  second.Ask(&Cloud::Load);
+  EXPECT_EQ(second.cloud.Find("flag"), CloudValue(1));
+}
+
+TEST(FolderCloud, AGarbageFileFailsTheLoadAndIsKeptAsideByTheNextPush) {
+  for (const char* garbage : {"", "\xff\xfe{", "[1]", R"({"a": {"int": 9, "writtenAt": 4e18}, "b": 1})",
+                              R"({"a": {"int": "nine", "writtenAt": 4000000000000000000}})"}) {
+    SCOPED_TRACE(garbage);
+    const TempFolder root;
+    Device device(root, "first");
+    device.cloud.Set("a", 1);
+    root.Write("cloud/cloud.json", garbage);
+
+    EXPECT_EQ(device.Ask(&Cloud::Load), false);
+    EXPECT_EQ(device.cloud.Find("a"), CloudValue(1));
+    EXPECT_EQ(device.Ask(&Cloud::Push), true);
+    EXPECT_EQ(files::Read(root.Path() / "cloud/cloud.json.damaged-1"), garbage);
+    EXPECT_EQ(device.Ask(&Cloud::Load), true);
+  }
+}
+
+}  // namespace
+}  // namespace vesk::platform
