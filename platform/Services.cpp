@@ -1,6 +1,7 @@
 #include "platform/Services.h"
 
 #include "platform/Cloud.h"
+#include "platform/Fonts.h"
 #include "platform/Haptics.h"
 #include "platform/MainThread.h"
 #include "platform/Reachability.h"

@@ -7,6 +7,7 @@ namespace vesk::platform {
 
 // Declared only, so that a new service does not rebuild every user of the others.
 class Cloud;
+class Fonts;
 class Haptics;
 class MainThread;
 class Reachability;
@@ -28,6 +29,7 @@ struct Services {
   std::unique_ptr<Reachability> reachability;
   std::unique_ptr<ReviewPrompt> reviewPrompt;
   std::unique_ptr<Haptics> haptics;
+  std::unique_ptr<Fonts> fonts;
 };
 
 }  // namespace vesk::platform
