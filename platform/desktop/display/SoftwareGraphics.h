@@ -1,0 +1,33 @@
+/// Draws without a GPU, with SDL's blitter and software renderer, into memory or a window.
+#pragma once
+
+#include "platform/Graphics.h"
+#include "platform/desktop/display/Sdl.h"
+#include "platform/desktop/display/Stamps.h"
+
+namespace vesk::platform {
+
+class SoftwareGraphics : public Graphics {
+ public:
+  explicit SoftwareGraphics(PixelSize size);
+  /// Follows the window's size, and shows each frame in it.
+  explicit SoftwareGraphics(SDL_Window& window);
+
+  void Begin(Pixel background) override;
+  void SetClip(PixelRect clip) override;
+  void Draw(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint) override;
+  void Fill(const Quad& quad, Pixel color) override;
+  Bitmap Capture() override;
+  void Present() override;
+
+ private:
+  void Resize(PixelSize size);
+  void BlendRect(SDL_Rect rect, Pixel color);
+
+  SDL_Window* _window = nullptr;
+  SdlPtr<SDL_Surface> _frame;
+  SdlPtr<SDL_Renderer> _renderer;
+  Stamps _stamps;
+};
+
+}  // namespace vesk::platform

@@ -1,0 +1,130 @@
+#include "platform/desktop/display/Stamps.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numbers>
+
+#include "platform/desktop/display/Quads.h"
+#include "platform/desktop/display/Resample.h"
+
+namespace vesk::platform {
+namespace {
+
+constexpr std::size_t kSmallBytes = 32 << 20;
+constexpr std::size_t kLargeBytes = 8 << 20;
+constexpr int kLargestSmallArea = 160 * 160;
+/// A picture that covers more screens than this is resampled for its visible part alone, and not kept.
+constexpr float kMostScreensKept = 3;
+constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+constexpr int kTintStep = 5;
+
+int Nearest(float value) { return static_cast<int>(std::floor(value + 0.5F)); }
+
+/// One step moves the end of the longer edge by about two pixels. Right angles are whole steps.
+int StepsPerTurn(int acrossLength, int downLength) {
+  constexpr int kFewestPerQuarter = 8;
+  return 4 * std::max(kFewestPerQuarter, std::max(acrossLength, downLength) * 3 / 4);
+}
+
+Pixel Coarse(Pixel tint) {
+  const auto coarse = [](int level) {
+    return static_cast<std::uint8_t>((level + kTintStep / 2) / kTintStep * kTintStep);
+  };
+  return {coarse(tint.b), coarse(tint.g), coarse(tint.r), coarse(tint.a)};
+}
+
+PixelPoint CentreOf(const Quad& quad) {
+  return {quad.corner.x + (quad.across.x + quad.down.x) / 2, quad.corner.y + (quad.across.y + quad.down.y) / 2};
+}
+
+PixelPoint ExtentOf(const Quad& quad) {
+  return {std::abs(quad.across.x) + std::abs(quad.down.x), std::abs(quad.across.y) + std::abs(quad.down.y)};
+}
+
+SdlPtr<SDL_Surface> ClearSurface(int width, int height) {
+  return Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(kBitmapFormat), kBitmapFormat),
+             "make a surface");
+}
+
+void DrawVisiblePart(const Texture& texture, PixelRect source, Quad quad, Pixel tint, SDL_Surface& target) {
+  const PixelPoint centre = CentreOf(quad);
+  const PixelPoint extent = ExtentOf(quad);
+  const SDL_Rect bounds =
+      CoveredPixels({{centre.x - extent.x / 2, centre.y - extent.y / 2}, {extent.x, 0}, {0, extent.y}});
+  SDL_Rect visible;
+  if (!SDL_IntersectRect(&bounds, &target.clip_rect, &visible)) return;
+  quad.corner = {quad.corner.x - visible.x, quad.corner.y - visible.y};
+  const auto part = ClearSurface(visible.w, visible.h);
+  Resample(texture.Pixels(), source, quad, tint, *part);
+  SDL_BlitSurface(part.get(), nullptr, &target, &visible);
+}
+
+}  // namespace
+
+Stamps::Stamps() : _small(kSmallBytes), _large(kLargeBytes) {}
+
+void Stamps::Draw(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint, SDL_Surface& target) {
+  const PixelPoint extent = ExtentOf(quad);
+  if ((extent.x + 1) * (extent.y + 1) > kMostScreensKept * target.w * target.h) {
+    DrawVisiblePart(texture, source, quad, tint, target);
+    return;
+  }
+  const Key key = KeyOf(texture, source, quad, tint);
+  if (key.across.length == 0 || key.down.length == 0 || key.tint.a == 0) return;
+
+  Cache& cache = key.across.length * key.down.length > kLargestSmallArea ? _large : _small;
+  SdlPtr<SDL_Surface>* stamp = cache.Find(key);
+  if (!stamp) {
+    auto made = Make(texture, key);
+    const auto bytes = static_cast<std::size_t>(made->pitch) * made->h;
+    stamp = &cache.Add(key, std::move(made), bytes);
+  }
+  const PixelPoint centre = CentreOf(quad);
+  SDL_Rect place{Nearest(centre.x - (*stamp)->w / 2.0F), Nearest(centre.y - (*stamp)->h / 2.0F), 0, 0};
+  SDL_BlitSurface(stamp->get(), nullptr, &target, &place);
+}
+
+void Stamps::EndFrame() {
+  _small.EndFrame();
+  _large.EndFrame();
+}
+
+std::size_t Stamps::Hash::operator()(const Key& key) const {
+  return HashOf(key.texture, key.source.x, key.source.y, key.across.length, key.across.direction, key.down.length,
+                std::bit_cast<std::uint32_t>(key.tint));
+}
+
+Stamps::Key Stamps::KeyOf(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint) {
+  const auto lengthOf = [](PixelPoint edge) { return Nearest(std::sqrt(edge.x * edge.x + edge.y * edge.y)); };
+  Edge across{lengthOf(quad.across), 0};
+  Edge down{lengthOf(quad.down), 0};
+  const int steps = StepsPerTurn(across.length, down.length);
+  const auto directionOf = [steps](PixelPoint edge) {
+    return (Nearest(std::atan2(edge.y, edge.x) / kTurn * steps) + steps) % steps;
+  };
+  across.direction = directionOf(quad.across);
+  down.direction = directionOf(quad.down);
+  return {texture.Id(), source, across, down, Coarse(tint)};
+}
+
+SdlPtr<SDL_Surface> Stamps::Make(const Texture& texture, const Key& key) {
+  const int steps = StepsPerTurn(key.across.length, key.down.length);
+  const auto vectorOf = [steps](Edge edge) {
+    const float angle = kTurn * edge.direction / steps;
+    const PixelPoint vector{edge.length * std::cos(angle), edge.length * std::sin(angle)};
+    const bool isRightAngle = edge.direction % (steps / 4) == 0;
+    return isRightAngle ? PixelPoint{std::round(vector.x), std::round(vector.y)} : vector;
+  };
+  Quad quad{{}, vectorOf(key.across), vectorOf(key.down)};
+  const PixelPoint extent = ExtentOf(quad);
+  auto stamp = ClearSurface(static_cast<int>(std::ceil(extent.x)), static_cast<int>(std::ceil(extent.y)));
+  const PixelPoint centre = CentreOf(quad);
+  quad.corner = {stamp->w / 2.0F - centre.x, stamp->h / 2.0F - centre.y};
+  Resample(texture.Pixels(), key.source, quad, key.tint, *stamp);
+  // Run-length coding lets a blit skip the clear pixels and copy the opaque ones.
+  SDL_SetSurfaceRLE(stamp.get(), 1);
+  return stamp;
+}
+
+}  // namespace vesk::platform
