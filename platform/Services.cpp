@@ -8,6 +8,7 @@
 #include "platform/RemoteServices.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/Storage.h"
+#include "platform/Window.h"
 
 namespace vesk::platform {
 

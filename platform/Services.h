@@ -14,6 +14,7 @@ class Reachability;
 class RemoteServices;
 class ReviewPrompt;
 class Storage;
+class Window;
 
 struct Services {
   Services();
@@ -30,6 +31,7 @@ struct Services {
   std::unique_ptr<ReviewPrompt> reviewPrompt;
   std::unique_ptr<Haptics> haptics;
   std::unique_ptr<Fonts> fonts;
+  std::unique_ptr<Window> window;
 };
 
 }  // namespace vesk::platform
