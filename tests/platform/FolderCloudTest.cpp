@@ -7,7 +7,7 @@
 #include "platform/MainThread.h"
 #include "platform/desktop/storage/Files.h"
 #include "platform/desktop/storage/SqliteStorage.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 namespace vesk::platform {
 namespace {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "platform/desktop/storage/Files.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 namespace vesk::platform {
 namespace {

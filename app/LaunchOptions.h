@@ -1,0 +1,30 @@
+/// What one launch of the game is given: by the command line, by the play driver or by a test.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vesk {
+
+struct LaunchOptions {
+  /// No window, sound or browser, and a clock that moves only when it is told to.
+  bool headless = false;
+
+  /// A file in an earlier folder hides one of the same name in a later.
+  std::vector<std::string> contentFolders;
+  /// Empty: begin with no scene.
+  std::string firstScene = "LoadingScene";
+
+  std::string dataDir;
+  std::string cloudDir;
+
+  int width = 540;
+  int height = 960;
+  /// Empty: the device's own.
+  std::string language;
+
+  std::uint64_t seed = 0;
+};
+
+}  // namespace vesk

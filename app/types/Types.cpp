@@ -1,0 +1,10 @@
+#include "app/types/Types.h"
+
+namespace vesk {
+
+void AddAllTypes(TypeRegistry& types) {
+  // The engine has added its own.
+  AddFrameworkTypes(types);
+}
+
+}  // namespace vesk

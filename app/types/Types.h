@@ -1,0 +1,12 @@
+/// The list of the components and assets that content may name, one file a feature.
+#pragma once
+
+namespace vesk {
+
+class TypeRegistry;
+
+void AddAllTypes(TypeRegistry& types);
+
+void AddFrameworkTypes(TypeRegistry& types);
+
+}  // namespace vesk

@@ -1,0 +1,80 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/ContentFiles.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Guard.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/World.h"
+#include "platform/MainThread.h"
+
+namespace vesk {
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+platform::Services& Platform() { return Engine::Get()._services; }
+
+Engine::Engine(platform::Services& services, std::vector<std::string> contentFolders, std::uint64_t seed)
+    : _services(services) {
+  if (current) throw std::logic_error("an engine is running already");
+  EndRun();
+  current = this;
+
+  ContentFiles::Get().SetFolders(std::move(contentFolders));
+  SeedRandom(seed);
+  AddEngineTypes(TypeRegistry::Get());
+}
+
+Engine::~Engine() {
+  World::Get().Drop();
+  EndRun();
+  current = nullptr;
+}
+
+Engine& Engine::Get() {
+  if (!current) throw std::logic_error("no engine is running");
+  return *current;
+}
+
+void Engine::RunFrame(float elapsed, [[maybe_unused]] Drawing drawing) {
+  World& world = World::Get();
+  RoutineScheduler& routines = PerRun<RoutineScheduler>();
+
+  Time::BeginFrame(elapsed);
+  RunPosted();
+
+  while (Time::TakeFixedStep()) world.RunFixedSteps();
+  world.RunSteps();
+  routines.ResumeInFrame();
+
+  world.RunLateSteps();
+
+  routines.ResumeAtEndOfFrame();
+  world.DeleteDoomed();
+  SceneLoader::Get().Advance();
+}
+
+void Engine::RunPosted() {
+  for (const auto& callback : _services.mainThread->TakePosted()) Guard(nullptr, callback);
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(_paused, paused) != paused) World::Get().Pause(paused);
+}
+
+void Engine::SetFocused(bool focused) {
+  if (std::exchange(_focused, focused) != focused) World::Get().Focus(focused);
+}
+
+void Engine::Quit() { World::Get().Quit(); }
+
+}  // namespace vesk
