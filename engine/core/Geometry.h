@@ -59,6 +59,13 @@ struct Rect {
   constexpr Vec2 Size() const { return max - min; }
   constexpr Vec2 Centre() const { return (min + max) * 0.5F; }
   constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  constexpr bool HasArea() const { return min.x < max.x && min.y < max.y; }
+
+  /// It has no area where the two do not meet.
+  constexpr Rect Overlap(const Rect& other) const {
+    return {{min.x > other.min.x ? min.x : other.min.x, min.y > other.min.y ? min.y : other.min.y},
+            {max.x < other.max.x ? max.x : other.max.x, max.y < other.max.y ? max.y : other.max.y}};
+  }
 };
 
 /// An affine map, given by where it takes the two unit axes and the origin.
@@ -77,6 +84,15 @@ struct Transform {
 
   constexpr Vec2 ApplyToVector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
   constexpr Vec2 Apply(Vec2 point) const { return ApplyToVector(point) + origin; }
+
+  /// The upright box around the image of `rect`.
+  Rect BoundsOf(const Rect& rect) const {
+    const Vec2 centre = Apply(rect.Centre());
+    const Vec2 half = rect.Size() * 0.5F;
+    const Vec2 reach{std::abs(xAxis.x * half.x) + std::abs(yAxis.x * half.y),
+                     std::abs(xAxis.y * half.x) + std::abs(yAxis.y * half.y)};
+    return {centre - reach, centre + reach};
+  }
 
   /// `inner` first, then this.
   constexpr Transform operator*(const Transform& inner) const {

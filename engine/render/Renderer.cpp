@@ -8,7 +8,6 @@
 #include "engine/render/View.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/Node.h"
-#include "platform/Services.h"
 #include "platform/Window.h"
 
 namespace vesk {
@@ -27,7 +26,7 @@ void Renderer::Present() {
 platform::Bitmap Renderer::Capture() { return Draw(false).Capture(); }
 
 platform::Graphics& Renderer::Draw(bool followsLastFrame) {
-  platform::Graphics& graphics = Services().window->GetGraphics();
+  platform::Graphics& graphics = Platform().window->GetGraphics();
   const View view = View::Current();
   const Transform worldToScreen = view.WorldToScreen();
   _rasters.BeginFrame(followsLastFrame);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "platform/Services.h"
 #include "platform/Window.h"
 
 namespace vesk {
@@ -13,7 +12,7 @@ constexpr float kWidestShape = 3.0F / 4;
 
 }  // namespace
 
-View View::Current() { return View(Services().window->Size()); }
+View View::Current() { return View(Platform().window->Size()); }
 
 View::View(platform::PixelSize window) {
   const Vec2 screen{static_cast<float>(std::max(window.width, 1)), static_cast<float>(std::max(window.height, 1))};
