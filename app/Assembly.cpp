@@ -1,9 +1,22 @@
 #include "app/Assembly.h"
 
-namespace vesk {
+#include "platform/desktop/display/DesktopWindow.h"
+#include "platform/desktop/display/HeadlessWindow.h"
 
-std::unique_ptr<platform::Services> AssembleServices([[maybe_unused]] const LaunchOptions& options) {
+namespace vesk {
+namespace {
+
+std::unique_ptr<platform::Window> MakeWindow(const LaunchOptions& options) {
+  const platform::PixelSize size{options.width, options.height};
+  if (options.headless) return std::make_unique<platform::HeadlessWindow>(size);
+  return platform::OpenDesktopWindow("Vesk Siege", size, options.shrinksToFit);
+}
+
+}  // namespace
+
+std::unique_ptr<platform::Services> AssembleServices(const LaunchOptions& options) {
   auto services = std::make_unique<platform::Services>();
+  services->window = MakeWindow(options);
   return services;
 }
 

@@ -21,6 +21,8 @@ struct LaunchOptions {
 
   int width = 540;
   int height = 960;
+  /// Whether a window that is taller than the desktop is made smaller.
+  bool shrinksToFit = true;
   /// Empty: the device's own.
   std::string language;
 

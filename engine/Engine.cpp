@@ -9,6 +9,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/World.h"
@@ -45,7 +46,7 @@ Engine& Engine::Get() {
   return *current;
 }
 
-void Engine::RunFrame(float elapsed, [[maybe_unused]] Drawing drawing) {
+void Engine::RunFrame(float elapsed, Drawing drawing) {
   World& world = World::Get();
   RoutineScheduler& routines = PerRun<RoutineScheduler>();
 
@@ -57,6 +58,7 @@ void Engine::RunFrame(float elapsed, [[maybe_unused]] Drawing drawing) {
   routines.ResumeInFrame();
 
   world.RunLateSteps();
+  if (drawing == Drawing::Draw) Renderer::Get().Present();
 
   routines.ResumeAtEndOfFrame();
   world.DeleteDoomed();

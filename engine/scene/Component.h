@@ -12,6 +12,7 @@ namespace vesk {
 class Fields;
 class Node;
 class RunningRoutine;
+class Visual;
 
 /// Lets the starter of a routine stop it. Dropping the handle does not.
 class RoutineHandle {
@@ -32,6 +33,9 @@ class Component : public Object {
  public:
   /// Names the fields that content may set, and the operations that it may call.
   virtual void Describe(Fields&) {}
+
+  /// Spares drawing a `dynamic_cast` of every component in every frame.
+  virtual Visual* AsVisual() { return nullptr; }
 
   Node& GetNode() const { return *_node; }
 
