@@ -4,13 +4,39 @@
 #include "app/types/Types.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/TypeRegistry.h"
+#include "platform/MainThread.h"
+#include "platform/RemoteServices.h"
+#include "platform/Storage.h"
 
 namespace vesk {
 
-Application::Application(const LaunchOptions& options)
-    : _services(AssembleServices(options)), _engine(*_services, options.contentFolders, options.seed) {
+Application::Application(const LaunchOptions& options) : _options(options), _services(AssembleServices(options)) {
+  StartRun();
+  RecoverSave();
+}
+
+void Application::StartRun() {
+  _engine.emplace(*_services, _options.contentFolders, _options.seed);
   AddAllTypes(TypeRegistry::Get());
-  if (!options.firstScene.empty()) SceneLoader::Get().LoadNow(options.firstScene);
+  if (!_options.firstScene.empty()) SceneLoader::Get().LoadNow(_options.firstScene);
+}
+
+void Application::RunFrame(float elapsed, Engine::Drawing drawing) {
+  // Without a display frames take no real time, so the workers' answers would come on a frame of chance.
+  if (_options.headless) _services->remote->WaitForWorkers();
+  _engine->RunFrame(elapsed, drawing);
+  RecoverSave();
+}
+
+void Application::RecoverSave() {
+  while (_services->storage->NeedsRecovery()) {
+    _engine.reset();
+    _services->storage->Recover();
+    AssembleOnlineServices(*_services, _options);
+    // These answers were meant for the run that has ended.
+    _services->mainThread->TakePosted();
+    StartRun();
+  }
 }
 
 }  // namespace vesk

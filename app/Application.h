@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/LaunchOptions.h"
 #include "engine/Engine.h"
@@ -10,13 +11,21 @@ namespace vesk {
 
 class Application {
  public:
+  /// Throws `platform::StorageError` when the data folder cannot be used.
   explicit Application(const LaunchOptions& options);
 
-  Engine& GetEngine() { return _engine; }
+  Engine& GetEngine() { return *_engine; }
+
+  /// The engine's frame. If it met a saved value that cannot be read, the game then starts anew from the spare copy.
+  void RunFrame(float elapsed, Engine::Drawing drawing = Engine::Drawing::Skip);
 
  private:
+  void StartRun();
+  void RecoverSave();
+
+  LaunchOptions _options;
   std::unique_ptr<platform::Services> _services;
-  Engine _engine;
+  std::optional<Engine> _engine;
 };
 
 }  // namespace vesk

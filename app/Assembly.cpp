@@ -1,7 +1,11 @@
 #include "app/Assembly.h"
 
+#include "platform/desktop/DeviceStandIns.h"
 #include "platform/desktop/display/DesktopWindow.h"
 #include "platform/desktop/display/HeadlessWindow.h"
+#include "platform/desktop/online/FileRemoteServices.h"
+#include "platform/desktop/online/FolderCloud.h"
+#include "platform/desktop/storage/SqliteStorage.h"
 
 namespace vesk {
 namespace {
@@ -16,8 +20,21 @@ std::unique_ptr<platform::Window> MakeWindow(const LaunchOptions& options) {
 
 std::unique_ptr<platform::Services> AssembleServices(const LaunchOptions& options) {
   auto services = std::make_unique<platform::Services>();
+  // First, so that a second game on the same data folder stops before it opens or writes anything.
+  services->storage = std::make_unique<platform::SqliteStorage>(options.dataDir);
+  AssembleOnlineServices(*services, options);
+  services->reachability = std::make_unique<platform::AssumedReachability>();
+  services->reviewPrompt = std::make_unique<platform::LoggedReviewPrompt>(*services->mainThread);
+  services->haptics = std::make_unique<platform::LoggedHaptics>();
   services->window = MakeWindow(options);
   return services;
+}
+
+void AssembleOnlineServices(platform::Services& services, const LaunchOptions& options) {
+  const std::string cloudDir = options.cloudDir.empty() ? options.dataDir + "/cloud" : options.cloudDir;
+  services.cloud = std::make_unique<platform::FolderCloud>(cloudDir, *services.storage, *services.mainThread);
+  services.remote =
+      std::make_unique<platform::FileRemoteServices>(options.dataDir, *services.storage, *services.mainThread);
 }
 
 }  // namespace vesk

@@ -10,4 +10,7 @@ namespace vesk {
 
 std::unique_ptr<platform::Services> AssembleServices(const LaunchOptions& options);
 
+/// Makes the cloud and the remote services, or makes them anew. They keep values in the storage.
+void AssembleOnlineServices(platform::Services& services, const LaunchOptions& options);
+
 }  // namespace vesk

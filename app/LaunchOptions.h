@@ -17,6 +17,7 @@ struct LaunchOptions {
   std::string firstScene = "LoadingScene";
 
   std::string dataDir;
+  /// Empty: a folder inside the data folder.
   std::string cloudDir;
 
   int width = 540;

@@ -14,6 +14,7 @@
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/World.h"
 #include "platform/MainThread.h"
+#include "platform/Storage.h"
 
 namespace vesk {
 namespace {
@@ -63,6 +64,7 @@ void Engine::RunFrame(float elapsed, Drawing drawing) {
   routines.ResumeAtEndOfFrame();
   world.DeleteDoomed();
   SceneLoader::Get().Advance();
+  _services.storage->Commit();
 }
 
 void Engine::RunPosted() {
@@ -71,12 +73,18 @@ void Engine::RunPosted() {
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(_paused, paused) != paused) World::Get().Pause(paused);
+  // No frame may follow for a long time, or ever.
+  _services.storage->Commit();
 }
 
 void Engine::SetFocused(bool focused) {
   if (std::exchange(_focused, focused) != focused) World::Get().Focus(focused);
+  _services.storage->Commit();
 }
 
-void Engine::Quit() { World::Get().Quit(); }
+void Engine::Quit() {
+  World::Get().Quit();
+  _services.storage->Close();
+}
 
 }  // namespace vesk

@@ -37,7 +37,7 @@ void EngineTest::KillAndLaunch(std::string_view firstScene) {
 }
 
 void EngineTest::Frames(int count, float seconds) {
-  for (int i = 0; i < count; ++i) _application->GetEngine().RunFrame(seconds);
+  for (int i = 0; i < count; ++i) _application->RunFrame(seconds);
 }
 
 void EngineTest::Wait(double seconds) { Frames(RoundToInt(seconds / kFrame)); }
