@@ -1,6 +1,7 @@
 #include "app/Assembly.h"
 
 #include "platform/desktop/DeviceStandIns.h"
+#include "platform/desktop/OpenAlAudio.h"
 #include "platform/desktop/display/DesktopWindow.h"
 #include "platform/desktop/display/HeadlessWindow.h"
 #include "platform/desktop/online/FileRemoteServices.h"
@@ -27,6 +28,7 @@ std::unique_ptr<platform::Services> AssembleServices(const LaunchOptions& option
   services->reviewPrompt = std::make_unique<platform::LoggedReviewPrompt>(*services->mainThread);
   services->haptics = std::make_unique<platform::LoggedHaptics>();
   services->window = MakeWindow(options);
+  if (!options.headless) services->audio = platform::OpenDesktopAudio();
   return services;
 }
 

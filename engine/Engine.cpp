@@ -9,10 +9,13 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/World.h"
+#include "platform/Audio.h"
 #include "platform/MainThread.h"
 #include "platform/Storage.h"
 
@@ -57,6 +60,8 @@ void Engine::RunFrame(float elapsed, Drawing drawing) {
   while (Time::TakeFixedStep()) world.RunFixedSteps();
   world.RunSteps();
   routines.ResumeInFrame();
+  Tween::StepAll();
+  Animator::StepAll();
 
   world.RunLateSteps();
   if (drawing == Drawing::Draw) Renderer::Get().Present();
@@ -72,6 +77,7 @@ void Engine::RunPosted() {
 }
 
 void Engine::SetPaused(bool paused) {
+  _services.audio->SetSuspended(paused);
   if (std::exchange(_paused, paused) != paused) World::Get().Pause(paused);
   // No frame may follow for a long time, or ever.
   _services.storage->Commit();

@@ -1,6 +1,10 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ScoreReader.h"
+#include "engine/motion/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
@@ -20,6 +24,9 @@ void AddEngineTypes(TypeRegistry& types) {
   // Interface
 
   // Motion, physics and sound
+  types.Add<Animator, Body, BoxCollider, CircleCollider, AudioSource>();
+  types.AddCheck(Animation::CheckAll);
+  types.AddCheck(CheckScores);
 }
 
 }  // namespace vesk

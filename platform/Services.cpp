@@ -7,12 +7,13 @@
 #include "platform/Reachability.h"
 #include "platform/RemoteServices.h"
 #include "platform/ReviewPrompt.h"
+#include "platform/SilentAudio.h"
 #include "platform/Storage.h"
 #include "platform/Window.h"
 
 namespace vesk::platform {
 
-Services::Services() : mainThread(std::make_unique<MainThread>()) {}
+Services::Services() : mainThread(std::make_unique<MainThread>()), audio(std::make_unique<SilentAudio>()) {}
 Services::~Services() = default;
 
 }  // namespace vesk::platform

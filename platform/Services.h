@@ -6,6 +6,7 @@
 namespace vesk::platform {
 
 // Declared only, so that a new service does not rebuild every user of the others.
+class Audio;
 class Cloud;
 class Fonts;
 class Haptics;
@@ -30,6 +31,8 @@ struct Services {
   std::unique_ptr<Reachability> reachability;
   std::unique_ptr<ReviewPrompt> reviewPrompt;
   std::unique_ptr<Haptics> haptics;
+  /// Silent until the app puts a device here.
+  std::unique_ptr<Audio> audio;
   std::unique_ptr<Fonts> fonts;
   std::unique_ptr<Window> window;
 };
