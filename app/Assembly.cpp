@@ -1,7 +1,9 @@
 #include "app/Assembly.h"
 
+#include "app/DeviceServices.h"
 #include "platform/desktop/DeviceStandIns.h"
 #include "platform/desktop/OpenAlAudio.h"
+#include "platform/desktop/SystemFonts.h"
 #include "platform/desktop/display/DesktopWindow.h"
 #include "platform/desktop/display/HeadlessWindow.h"
 #include "platform/desktop/online/FileRemoteServices.h"
@@ -27,6 +29,8 @@ std::unique_ptr<platform::Services> AssembleServices(const LaunchOptions& option
   services->reachability = std::make_unique<platform::AssumedReachability>();
   services->reviewPrompt = std::make_unique<platform::LoggedReviewPrompt>(*services->mainThread);
   services->haptics = std::make_unique<platform::LoggedHaptics>();
+  AddDeviceServices(*services, options);
+  services->fonts = platform::MakeSystemFonts();
   services->window = MakeWindow(options);
   if (!options.headless) services->audio = platform::OpenDesktopAudio();
   return services;

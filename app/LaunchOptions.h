@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
+
 namespace vesk {
 
 struct LaunchOptions {
@@ -28,6 +30,8 @@ struct LaunchOptions {
   std::string language;
 
   std::uint64_t seed = 0;
+  /// Where a headless run's clock begins.
+  DateTime startTime{2027, 1, 4, 9};
 };
 
 }  // namespace vesk

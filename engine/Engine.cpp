@@ -7,6 +7,8 @@
 #include "engine/assets/ContentFiles.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Culture.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
@@ -16,6 +18,8 @@
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/World.h"
 #include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
 #include "platform/MainThread.h"
 #include "platform/Storage.h"
 
@@ -36,6 +40,8 @@ Engine::Engine(platform::Services& services, std::vector<std::string> contentFol
 
   ContentFiles::Get().SetFolders(std::move(contentFolders));
   SeedRandom(seed);
+  DateTime::UseClock(*services.clock);
+  SetDecimalMark(services.device->DecimalMark());
   AddEngineTypes(TypeRegistry::Get());
 }
 
@@ -54,6 +60,7 @@ void Engine::RunFrame(float elapsed, Drawing drawing) {
   World& world = World::Get();
   RoutineScheduler& routines = PerRun<RoutineScheduler>();
 
+  _services.clock->Advance(TimeSpan::FromSeconds(elapsed).Ticks());
   Time::BeginFrame(elapsed);
   RunPosted();
 

@@ -12,6 +12,9 @@ class Clock {
   /// In the device's time zone. It jumps when the player sets the clock.
   virtual int64_t LocalTicks() const = 0;
   virtual int64_t UtcTicks() const = 0;
+
+  /// Tells the clock that so much time has passed. A real one knows already.
+  virtual void Advance(int64_t /*ticks*/) {}
 };
 
 class SystemClock final : public Clock {
@@ -20,7 +23,7 @@ class SystemClock final : public Clock {
   int64_t UtcTicks() const override;
 };
 
-/// Stands still until it is moved. Its time zone is UTC.
+/// Moves only when it is advanced, as it is by each frame. Its time zone is UTC.
 class ManualClock final : public Clock {
  public:
   explicit ManualClock(int64_t ticks) : _ticks(ticks) {}
@@ -28,8 +31,7 @@ class ManualClock final : public Clock {
   int64_t LocalTicks() const override { return _ticks; }
   int64_t UtcTicks() const override { return _ticks; }
 
-  void Set(int64_t ticks) { _ticks = ticks; }
-  void Advance(int64_t ticks) { _ticks += ticks; }
+  void Advance(int64_t ticks) override { _ticks += ticks; }
 
  private:
   int64_t _ticks;

@@ -1,6 +1,8 @@
 #include "platform/Services.h"
 
+#include "platform/Clock.h"
 #include "platform/Cloud.h"
+#include "platform/Device.h"
 #include "platform/Fonts.h"
 #include "platform/Haptics.h"
 #include "platform/MainThread.h"

@@ -7,7 +7,9 @@ namespace vesk::platform {
 
 // Declared only, so that a new service does not rebuild every user of the others.
 class Audio;
+class Clock;
 class Cloud;
+class Device;
 class Fonts;
 class Haptics;
 class MainThread;
@@ -23,6 +25,9 @@ struct Services {
 
   /// First, so that it outlives the services that post to it.
   std::unique_ptr<MainThread> mainThread;
+
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<Device> device;
 
   /// Before the cloud and the remote services, which keep values in it.
   std::unique_ptr<Storage> storage;

@@ -8,5 +8,6 @@ class TypeRegistry;
 void AddAllTypes(TypeRegistry& types);
 
 void AddFrameworkTypes(TypeRegistry& types);
+void AddChannelTypes(TypeRegistry& types);
 
 }  // namespace vesk

@@ -12,6 +12,8 @@
 
 namespace vesk {
 
+class Fields;
+
 namespace platform {
 class Clock;
 }
@@ -73,5 +75,8 @@ class DateTime {
 
   int64_t _ticks = 0;
 };
+
+/// Content and saves hold it as its text.
+void Visit(Fields& f, DateTime& value);
 
 }  // namespace vesk

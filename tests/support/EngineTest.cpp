@@ -31,6 +31,7 @@ void EngineTest::Relaunch(std::string_view firstScene) {
 }
 
 void EngineTest::KillAndLaunch(std::string_view firstScene) {
+  if (_application) options.startTime = DateTime::Now();
   _application.reset();
   options.firstScene = firstScene;
   _application = std::make_unique<Application>(options);
