@@ -5,6 +5,7 @@ namespace vesk {
 void AddAllTypes(TypeRegistry& types) {
   // The engine has added its own.
   AddFrameworkTypes(types);
+  AddCloudTypes(types);
   AddChannelTypes(types);
 }
 

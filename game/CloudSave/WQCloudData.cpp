@@ -1,0 +1,80 @@
+#include "game/CloudSave/WQCloudData.h"
+
+#include "engine/core/Log.h"
+#include "framework/Architecture/Models/Models.h"
+#include "framework/CloudSave/CloudData.h"
+
+namespace vesk {
+namespace {
+
+struct Flag {
+  const char* key;
+  int defaultValue;
+};
+
+constexpr Flag kFlags[] = {
+    {"FirstGiveGemSaveKey", 0},
+    {"TutorialEnergyLevelUpEnd", 0},
+    {"IsTutorialBattle", 0},
+    {"IsTutorialEnded", 0},
+    {"IsTutorialUpgradeEnded", 0},
+    {"CheckOpening", 0},
+    {"EnergyChargerIsFirstTime", 1},
+    {"FirstGachaBadgeAlreadyOpen", 0},
+    {"AdEnergyFirstFree", 1},
+    {"AdResultCoinFirstFree", 1},
+    {"speedUpTry", 0},
+    {"IS_TUTORIAL_EVOLUTION_UNLOCK_ENDED", 1},
+};
+
+/// Calls `visit` with the key and the default of each value of the save file that belongs to no model.
+template <class Visitor>
+void ForEachLooseValue(Visitor visit) {
+  visit("PURCHASE_ONE_TIME_PACK", false);
+  visit("StoryupPurchaseTime", DateTime::MinValue());
+  visit("StoryupPurchaseFource", false);
+}
+
+/// One model's error does not cost the player the others.
+void ForEachModel(void (ISavableModel::*operation)(), const std::string& logPrefix) {
+  for (ISavableModel* model : Models::Instance()->GetALLModel()) {
+    try {
+      if (!model->IsLoaded()) model->Load();
+      (model->*operation)();
+    } catch (const std::exception& error) {
+      LogError(logPrefix + error.what());
+    }
+  }
+}
+
+}  // namespace
+
+void WQCloudData::Load() {
+  CloudData& data = CloudData::Instance();
+  ForEachModel(&ISavableModel::CloudLoad, "[CloudLoad]");
+  for (const auto& [key, defaultValue] : kFlags) {
+    if (data.KeyExistsCloud<int>(key)) data.SavePrefs(key, data.LoadCloud(key, defaultValue));
+  }
+  ForEachLooseValue([&data](const char* key, auto defaultValue) {
+    if (data.KeyExistsCloud(key, defaultValue)) data.Save(key, data.LoadCloud(key, defaultValue));
+  });
+  // Saved in the same frame as the flags. Were the restore to count as done while the disk still held the old models,
+  // a crash would bring those back and push them over the cloud copy.
+  ForEachModel(&ISavableModel::Save, "[CloudLoad]");
+}
+
+void WQCloudData::AllSave() {
+  CloudData& data = CloudData::Instance();
+  data.isAllLoading = true;
+  ForEachModel(&ISavableModel::CloudSave, "[CloudSave]");
+  for (const auto& [key, defaultValue] : kFlags) {
+    if (Preferences::HasKey(key)) data.SavePrefs(key, Preferences::GetInt(key, defaultValue));
+  }
+  ForEachLooseValue([&data](const char* key, auto defaultValue) {
+    if (data.KeyExists(key)) data.SaveCloud(key, data.Load(key, defaultValue));
+  });
+  data.CloudSave();
+  data.isAllLoading = false;
+}
+
+}  // namespace vesk
