@@ -17,6 +17,7 @@
 #include "engine/scene/Guard.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Input.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -63,6 +64,7 @@ void Engine::RunFrame(float elapsed, Drawing drawing) {
   _services.clock->Advance(TimeSpan::FromSeconds(elapsed).Ticks());
   Time::BeginFrame(elapsed);
   RunPosted();
+  TakeWindowEvents();
 
   while (Time::TakeFixedStep()) world.RunFixedSteps();
   world.RunSteps();
@@ -81,6 +83,21 @@ void Engine::RunFrame(float elapsed, Drawing drawing) {
 
 void Engine::RunPosted() {
   for (const auto& callback : _services.mainThread->TakePosted()) Guard(nullptr, callback);
+}
+
+void Engine::TakeWindowEvents() {
+  using Kind = platform::WindowEvent::Kind;
+  while (const auto event = _services.window->PollEvent()) {
+    Input::Handle(*event);
+    switch (event->kind) {
+      case Kind::Pause: SetPaused(true); break;
+      case Kind::Resume: SetPaused(false); break;
+      case Kind::FocusLost: SetFocused(false); break;
+      case Kind::FocusGained: SetFocused(true); break;
+      case Kind::Quit: RequestQuit(); break;
+      default: break;
+    }
+  }
 }
 
 void Engine::SetPaused(bool paused) {

@@ -29,6 +29,9 @@ class Engine {
   /// `elapsed` is the real time since the last frame, in seconds.
   void RunFrame(float elapsed, Drawing drawing = Drawing::Skip);
 
+  /// Acts on all that the window has queued. A frame does so itself; a paused game, which runs none, has to call it.
+  void TakeWindowEvents();
+
   void SetPaused(bool paused);
   bool IsPaused() const { return _paused; }
   void SetFocused(bool focused);

@@ -13,6 +13,12 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/art/SvgArt.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/layout/Grid.h"
+#include "engine/ui/layout/LineLayout.h"
 
 namespace vesk {
 
@@ -22,6 +28,7 @@ void AddEngineTypes(TypeRegistry& types) {
   types.AddCheck(CheckArt);
 
   // Interface
+  types.Add<Label, Button, TextInput, ScrollList, Row, Column, Grid, LayoutItem>();
 
   // Motion, physics and sound
   types.Add<Animator, Body, BoxCollider, CircleCollider, AudioSource>();

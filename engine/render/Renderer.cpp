@@ -36,7 +36,8 @@ platform::Graphics& Renderer::Draw(bool followsLastFrame) {
   for (const auto& [graphic, state] : ListGraphics(view)) {
     if (graphic->Alpha() * state.look.tint.a <= 0 || !state.clip.HasArea()) continue;
     const Node& node = graphic->GetNode();
-    painter.Prepare(worldToScreen * node.WorldTransform(), worldToScreen.BoundsOf(state.clip), state.look);
+    const Transform toScreen = worldToScreen * state.distortion * node.WorldTransform();
+    painter.Prepare(toScreen, worldToScreen.BoundsOf(state.clip), state.look);
     Guard(&node, [&] { graphic->Draw(painter); });
   }
   return graphics;

@@ -19,7 +19,8 @@ struct GroupLook {
 /// What a node hands down to its own graphics and to its children.
 struct DrawState {
   GroupLook look;
-  Rect clip;  ///< In world units.
+  Rect clip;             ///< In world units.
+  Transform distortion;  ///< Of the world, in drawing only: taps and clips do not follow it.
   int canvasOrder = 0;
   bool takesTaps = true;
 };
