@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <utility>
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentFiles.h"
@@ -23,6 +25,23 @@ struct Deferred {
 };
 
 void Visit(Fields& f, Deferred& deferred) { deferred.data = &f.Input(); }
+
+Data ReadFile(std::string_view name, Source wantedBy) {
+  return ContentFiles::Get().ReadXml(fmt::format("animations/{}.xml", name), wantedBy);
+}
+
+/// Puts the states of another file in the place of each `<include>`. That file may include no further.
+Data WithIncludes(Data root) {
+  for (Data& element : std::exchange(root.items, {})) {
+    if (element.name == "include") {
+      Data included = ReadFile(element.TextOf("animation"), element.source);
+      std::ranges::move(included.items, std::back_inserter(root.items));
+    } else {
+      root.items.push_back(std::move(element));
+    }
+  }
+  return root;
+}
 
 class AnimationReader {
  public:
@@ -136,7 +155,7 @@ class AnimationReader {
 const Animation& Animation::Load(std::string_view name, Source wantedBy) {
   auto& loaded = PerRun<LoadedAnimations>().byName;
   if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
-  const Data root = ContentFiles::Get().ReadXml(fmt::format("animations/{}.xml", name), wantedBy);
+  const Data root = WithIncludes(ReadFile(name, wantedBy));
   return loaded.emplace(name, AnimationReader().Read(name, root)).first->second;
 }
 
