@@ -1,4 +1,4 @@
-/// The loudspeaker: it keeps sounds and mixes the ones that are playing. The mix never clips.
+/// The loudspeaker: it keeps sounds and mixes the ones that are playing. A limiter holds the mix to full scale.
 #pragma once
 
 #include <cstdint>

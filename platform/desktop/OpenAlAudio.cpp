@@ -24,7 +24,7 @@ constexpr std::size_t kVoiceCount = 32;
 constexpr float kShortestRepeatSeconds = 0.05F;
 constexpr int kMostCopiesOfOneSound = 3;
 
-/// Room under full scale for what the limiter lets through.
+/// Leaves room, so that the limiter has little to do in an ordinary battle.
 constexpr float kMasterVolume = 0.9F;
 
 using Device = std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)>;
