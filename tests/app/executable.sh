@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs the game, then checks its options, its exit statuses and that it finds its content from anywhere.
+# Usage: executable.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+game=$work/prefix/bin/vesk-siege
+content=$work/prefix/share/vesk-siege/content
+cd /
+export SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null XDG_DATA_HOME=$work/home
+
+fail() {
+  echo "FAILED: $1"
+  cat "$work/output"
+  exit 1
+}
+
+# expect STATUS PATTERN COMMAND...
+expect() {
+  local status=0
+  timeout 60 "${@:3}" >"$work/output" 2>&1 || status=$?
+  [[ $status == "$1" ]] || fail "${*:3}: status $status, not $1"
+  grep -qE -- "$2" "$work/output" || fail "${*:3}: no '$2' in the output"
+}
+
+# quits_on SIGNAL PROGRAM: the game starts, with its save in the user's data folder, and ends in good order.
+quits_on() {
+  rm -rf "$work/home"
+  env --default-signal=INT "$2" --size 270x480 >"$work/output" 2>&1 &
+  local pid=$!
+  for _ in {1..600}; do
+    [[ -f $work/home/vesk-siege/save.db ]] && break
+    kill -0 $pid 2>/dev/null || fail "$2 ended by itself"
+    sleep 0.05
+  done
+  kill -"$1" $pid
+  wait $pid || fail "$2: status $? after SIG$1"
+}
+
+expect 0 '--cloud-dir' "$game" --help
+expect 0 '^vesk-siege [0-9]+\.[0-9]+\.[0-9]+$' "$game" --version
+expect 2 'Usage' "$game" --bogus
+for size in 540 0x960 540x960x2 99999999999x960; do
+  expect 2 'WIDTHxHEIGHT' "$game" --size $size
+done
+expect 1 'no display' env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$game"
+
+quits_on TERM "$game"
+quits_on INT "$build/vesk-siege"
+
+printf '<scene>\n<node><Image sprite="no/such"/></node>\n</scene>\n' >"$content/scenes/LoadingScene.xml"
+expect 1 'LoadingScene.xml:2: .*no/such' "$game"
+[[ $(wc -l <"$work/output") == 1 ]] || fail "a content error is not one line"
+
+rm -r "$content"
+expect 1 "cannot find the game's content" "$game"
