@@ -19,7 +19,8 @@ const Names kDrawnElements{"g",        "path",    "rect", "circle",         "ell
 const Names kSkippedElements{"title", "desc"};
 const Names kUnsupportedAttributes{"clip-path", "mask", "filter", "class", "marker-start", "marker-mid", "marker-end"};
 /// Those that place the root or a `<use>`; the rest are passed down to the shapes.
-const Names kPlacingAttributes{"xmlns", "version", "viewBox", "width", "height", "data-slice", "href", "x", "y", "transform"};
+const Names kPlacingAttributes{"xmlns",      "version", "viewBox", "width", "height",
+                               "data-slice", "href",    "x",       "y",     "transform"};
 constexpr std::string_view kLinkStart = "url(#";
 
 bool IsAmong(std::string_view name, Names names) { return std::ranges::find(names, name) != names.end(); }
@@ -85,6 +86,10 @@ class MarkupWriter {
     if (!IsAmong(element.name, kDrawnElements)) {
       throw ContentError(element.source, fmt::format("<{}> cannot be drawn", element.name));
     }
+    // The rasteriser reads past the end of a shorter list.
+    if (element.name.ends_with("Gradient") && std::ranges::count(element.items, "stop", &Data::name) < 2) {
+      throw ContentError(element.source, "a gradient needs at least two stops");
+    }
     _markup += '<' + element.name;
     WriteAttributes(element, {});
     _markup += '>';
@@ -94,7 +99,8 @@ class MarkupWriter {
 
   void WriteUse(const Data& use) {
     const auto numberOf = [&use](std::string_view name) { return use.Find(name) ? use.TextOf(name) : "0"; };
-    _markup += fmt::format(R"x(<g transform="{} translate({} {})")x", use.TextOf("transform"), numberOf("x"), numberOf("y"));
+    _markup +=
+        fmt::format(R"x(<g transform="{} translate({} {})")x", use.TextOf("transform"), numberOf("x"), numberOf("y"));
     WriteAttributes(use, kPlacingAttributes);
     try {
       _markup += '>' + SvgArt::Load(use.TextOf("href"))->markup + "</g>";

@@ -12,8 +12,10 @@ using SpriteTest = EngineTest;
 std::string Svg(const std::string& shapes) { return "<svg viewBox=\"0 0 20 10\">\n" + shapes + "</svg>"; }
 
 std::string GradientSquare(const std::string& color) {
-  return Svg(R"(<defs><linearGradient id="same"><stop offset="0" stop-color=")" + color +
-             R"x("/></linearGradient></defs><rect width="10" height="10" fill="url(#same)"/>)x");
+  const std::string stops =
+      R"(<stop offset="0" stop-color=")" + color + R"("/><stop offset="1" stop-color=")" + color + R"("/>)";
+  return Svg(R"(<linearGradient id="same">)" + stops +
+             R"x(</linearGradient><rect width="10" height="10" fill="url(#same)"/>)x");
 }
 
 TEST_F(SpriteTest, UsedFilesArePlacedKeepTheirOwnGradientsAndChangePalette) {
@@ -41,6 +43,7 @@ TEST_F(SpriteTest, FaultyArtNamesItsFileLineAndCause) {
       {Svg(R"(<use href="loop"/>)"), "bad", "loop.svg:2: the sprite 'bad' uses itself"},
       {Svg("<text>Hi</text>"), "bad", "bad.svg:2: <text> cannot be drawn"},
       {Svg(R"x(<rect fill="url(#sky)"/>)x"), "bad", "bad.svg:2: nothing has the id 'sky'"},
+      {Svg("<linearGradient><stop/></linearGradient>"), "bad", "bad.svg:2: .*two stops"},
       {"<svg/>", "bad", "bad.svg:1: .*viewBox"},
       {R"(<svg viewBox="0 0 9 9" data-slice="5 1 5 1"/>)", "bad", "bad.svg:1: .*do not fit"},
   };
