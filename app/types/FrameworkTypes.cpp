@@ -8,7 +8,10 @@
 #include "framework/EventSystem/EventManager.h"
 #include "framework/Localize/LocalizeDataAsset.h"
 #include "framework/Localize/LocalizerData.h"
+#include "framework/Localize/TextLocalizer.h"
+#include "framework/Other/DebugStageSetting.h"
 #include "framework/Util/DTTM.h"
+#include "framework/Util/DebugSpeed.h"
 #include "framework/Util/RoutineRunner.h"
 #include "framework/Util/TimeTicker.h"
 
@@ -17,8 +20,9 @@ namespace vesk {
 void AddFrameworkTypes(TypeRegistry& types) {
   types.Add<Models, MasterData, MasterDataList, LocatorInit, Ev::EventManager>();
   types.Add<PopUpManager, PopUpSubManager, PopUpDefault, PopUpResultBase, ScreenManager>();
-  types.Add<LocalizeDataAsset, LocalizerData>();
+  types.Add<LocalizeDataAsset, LocalizerData, TextLocalizer>();
   types.Add<DTTM, RoutineRunner, TimeTicker, IntValueScriptable>();
+  types.Add<DebugSpeed, DebugStageSetting>();
 }
 
 }  // namespace vesk

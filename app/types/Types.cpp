@@ -7,6 +7,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddFrameworkTypes(types);
   AddCloudTypes(types);
   AddChannelTypes(types);
+  AddWidgetTypes(types);
 }
 
 }  // namespace vesk

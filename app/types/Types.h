@@ -10,5 +10,6 @@ void AddAllTypes(TypeRegistry& types);
 void AddFrameworkTypes(TypeRegistry& types);
 void AddCloudTypes(TypeRegistry& types);
 void AddChannelTypes(TypeRegistry& types);
+void AddWidgetTypes(TypeRegistry& types);
 
 }  // namespace vesk

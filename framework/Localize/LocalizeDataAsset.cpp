@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/text/TypefaceNames.h"
 #include "framework/Localize/Language.h"
 #include "framework/Localize/Localizer.h"
@@ -13,9 +14,10 @@
 namespace vesk {
 namespace {
 
+constexpr float kSmallestTranslatedSize = 24;
+
 std::size_t IndexOf(int editorIndex) {
-  return static_cast<std::size_t>(editorIndex == LocalizeDataAsset::kCurrentLanguage ? Localizer::LangKind()
-                                                                                     : editorIndex);
+  return static_cast<std::size_t>(editorIndex == LocalizeDataAsset::kCurrentLanguage ? Localizer::LangKind() : editorIndex);
 }
 
 std::string WithLineBreaks(std::string text) {
@@ -50,6 +52,11 @@ std::string LocalizeDataAsset::Localize(std::string_view key, int editorIndex) {
   return missing;
 }
 
+void LocalizeDataAsset::Localize(Label& label, std::string_view key) {
+  TextSetting(label);
+  label.SetText(Localize(key));
+}
+
 const StringTable::Dictionary& LocalizeDataAsset::GetList(int editorIndex) {
   const std::size_t language = IndexOf(editorIndex);
   StringTable& table = _localize.at(language);
@@ -58,6 +65,12 @@ const StringTable::Dictionary& LocalizeDataAsset::GetList(int editorIndex) {
 }
 
 platform::Typeface LocalizeDataAsset::GetFont(int editorIndex) const { return _fonts.at(IndexOf(editorIndex)); }
+
+void LocalizeDataAsset::TextSetting(Label& label) const {
+  if (Localizer::LangKind() == kBaseLanguage) return;
+  label.SetFont(GetFont());
+  label.SetAutoSize(kSmallestTranslatedSize, label.FontSize());
+}
 
 void LocalizeDataAsset::ResetData(int length) { _localize.assign(static_cast<std::size_t>(length), {}); }
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/ui/Label.h"
 #include "framework/Localize/Language.h"
 #include "framework/Localize/LocalizeDataAsset.h"
 #include "framework/Localize/LocalizerData.h"
@@ -41,6 +42,13 @@ void Localizer::ReImport() { PerRun<Localizer>()._reImport = true; }
 
 bool Localizer::CanLocalize(std::string_view key) { return Data().IsLocalize(key); }
 
+void Localizer::Localize(Label& label) { Data().TextSetting(label); }
+
 std::string Localizer::TextOf(std::string_view key) { return Data().Localize(key); }
+
+void Localizer::Show(Label& label, const std::string& text) {
+  Localize(label);
+  label.SetText(text);
+}
 
 }  // namespace vesk

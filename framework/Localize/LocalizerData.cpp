@@ -1,25 +1,17 @@
 #include "framework/Localize/LocalizerData.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/World.h"
+#include "engine/ui/Input.h"
 #include "framework/Localize/LocalizeDataAsset.h"
 #include "framework/Localize/Localizer.h"
 
 namespace vesk {
 namespace {
 
-struct Recorded {
-  Ref<LocalizerData> instance;
-};
+/// The L key's cycle stops short of the last two languages.
+constexpr int kKindNum = 9;
 
 }  // namespace
-
-LocalizerData& LocalizerData::Instance() {
-  Ref<LocalizerData>& instance = PerRun<Recorded>().instance;
-  if (!instance) instance = World::Get().FindFirst<LocalizerData>();
-  if (!instance) instance = World::Get().Root().AddChild("LocalizerData").Add<LocalizerData>();
-  return *instance;
-}
 
 LocalizeDataAsset& LocalizerData::Data() {
   if (!_data) _data = LocalizeDataAsset::Load();
@@ -27,10 +19,13 @@ LocalizeDataAsset& LocalizerData::Data() {
 }
 
 void LocalizerData::Woke() {
-  Ref<LocalizerData>& instance = PerRun<Recorded>().instance;
-  if (instance && instance != this) return Destroy();
-  instance = this;
-  LogInfo(Format("LocalizerData Awake LangKind{0}", Localizer::LangKind()));
+  if (Record()) LogInfo(Format("LocalizerData Awake LangKind{0}", Localizer::LangKind()));
+}
+
+void LocalizerData::Step() {
+  if (!Input::KeyWentDown(Key{'l'}) || Input::HasTextFocus()) return;
+  Localizer::SetLangKind((Localizer::LangKind() + 1) % kKindNum);
+  LogInfo(Format("Localizer.LangKind {0}", Localizer::LangKind()));
 }
 
 }  // namespace vesk

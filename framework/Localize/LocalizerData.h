@@ -1,21 +1,19 @@
 /// Holds the texts' asset in a scene, and lets the L key step through the languages.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "framework/Architecture/SelfMadeInstance.h"
 
 namespace vesk {
 
 class LocalizeDataAsset;
 
-class LocalizerData : public Component {
+class LocalizerData : public SelfMadeInstance<LocalizerData> {
  public:
-  /// Makes one where the scene has none.
-  static LocalizerData& Instance();
-
   LocalizeDataAsset& Data();
 
  private:
   void Woke() override;
+  void Step() override;
 
   Ref<LocalizeDataAsset> _data;
 };

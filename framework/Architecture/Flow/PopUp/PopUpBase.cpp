@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "framework/EventSystem/EventManager.h"
 
 namespace vesk {
@@ -16,12 +17,17 @@ void CallIfSet(PopUpBase::Callback callback) {
 
 void PopUpBase::Describe(Fields& f) {
   f("key", _key);
+  f("closeButtons", _closeButtons);
+  f("applyButtons", _applyButtons);
   f.Operation("Open", [this] { Open(); });
   f.Operation("Close", [this] { Close(); });
   f.Operation("Apply", [this] { Apply(); });
 }
 
-void PopUpBase::Started() {}
+void PopUpBase::Started() {
+  for (const auto& button : _closeButtons) button->OnClick.Add(this, &PopUpBase::Close);
+  for (const auto& button : _applyButtons) button->OnClick.Add(this, &PopUpBase::Apply);
+}
 
 void PopUpBase::Open(Callback onClose, Callback onApply) {
   GetNode().SetActive(true);
