@@ -10,7 +10,7 @@
 
 namespace vesk::QZ {
 
-#ifdef NDEBUG
+#ifndef VESK_DEVELOPMENT
 inline constexpr bool kDevelopmentBuild = false;
 #else
 inline constexpr bool kDevelopmentBuild = true;

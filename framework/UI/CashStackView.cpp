@@ -3,9 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "framework/Effects/ShakeObject.h"
-#include "framework/Sound/SoundManager.h"
 #include "framework/Util/DoubleExtentions.h"
 
 namespace vesk {
@@ -38,7 +38,6 @@ Routine CashStackView::CountUp(float time) {
   for (float timer = 0; timer < time; timer += Time::Delta()) {
     if (soundTimer >= kSoundInterval) {
       soundTimer -= kSoundInterval;
-      SoundManager::Instance()->Play("coin");
     }
     _cashText->SetText(ToBigNumString(_nowCash * timer / time));
     co_await NextFrame{};
