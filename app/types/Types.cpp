@@ -5,6 +5,7 @@ namespace vesk {
 void AddAllTypes(TypeRegistry& types) {
   // The engine has added its own.
   AddFrameworkTypes(types);
+  AddSoundTypes(types);
   AddCloudTypes(types);
   AddChannelTypes(types);
   AddWidgetTypes(types);

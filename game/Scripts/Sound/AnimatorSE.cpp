@@ -1,0 +1,26 @@
+#include "game/Scripts/Sound/AnimatorSE.h"
+
+#include "engine/assets/Fields.h"
+#include "framework/Sound/SoundManager.h"
+
+namespace vesk {
+
+void AnimatorSE::Describe(Fields& f) {
+  f.Operation("PlaySE", [this](const std::string& seName) { PlaySE(seName); });
+  f.Operation("PlayBGM", [this](const std::string& seName) { PlayBGM(seName); });
+  f.Operation("StopBGM", [this] { StopBGM(); });
+}
+
+void AnimatorSE::PlaySE(std::string_view seName) {
+  if (const auto sounds = SoundManager::Instance()) sounds->Play(seName);
+}
+
+void AnimatorSE::PlayBGM(std::string_view seName) {
+  if (const auto sounds = SoundManager::Instance()) sounds->ChangeBGM(seName);
+}
+
+void AnimatorSE::StopBGM() {
+  if (const auto sounds = SoundManager::Instance()) sounds->StopBGM();
+}
+
+}  // namespace vesk
