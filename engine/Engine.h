@@ -29,8 +29,6 @@ class Engine {
   /// `elapsed` is the real time since the last frame, in seconds.
   void RunFrame(float elapsed, Drawing drawing = Drawing::Skip);
 
-  /// Acts on all that the window has queued. A frame does so itself; a paused game, which runs none, has to call it.
-
   /// Part of every frame. While the game is paused and no frames run, it is how a resume or a quit gets through.
   void TakeWindowEvents();
 

@@ -39,7 +39,9 @@ class Collector {
 
  private:
   struct Sibling {
-    bool operator<(const Sibling& other) const { return std::tie(order, nearness) < std::tie(other.order, other.nearness); }
+    bool operator<(const Sibling& other) const {
+      return std::tie(order, nearness) < std::tie(other.order, other.nearness);
+    }
 
     const Node* node;
     int order;
@@ -81,8 +83,9 @@ std::vector<DrawItem> ListGraphics(const View& view) {
   return items;
 }
 
-Graphic* TapTargetAt(const View& view, Vec2 point) {
-  const std::vector<DrawItem> items = ListGraphics(view);
+Graphic* TapTargetAt(const View& view, Vec2 point) { return TapTargetAmong(ListGraphics(view), point); }
+
+Graphic* TapTargetAmong(const std::vector<DrawItem>& items, Vec2 point) {
   const auto topmost = std::find_if(items.rbegin(), items.rend(),
                                     [point](const DrawItem& item) { return item.TakesTaps() && item.Covers(point); });
   return topmost == items.rend() ? nullptr : topmost->graphic;

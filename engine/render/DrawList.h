@@ -23,5 +23,6 @@ std::vector<DrawItem> ListGraphics(const View& view);
 
 /// The topmost graphic that takes taps at a point of the world, or null.
 Graphic* TapTargetAt(const View& view, Vec2 point);
+Graphic* TapTargetAmong(const std::vector<DrawItem>& items, Vec2 point);
 
 }  // namespace vesk

@@ -1,0 +1,12 @@
+/// The script's commands, one file a topic.
+#pragma once
+
+namespace vesk {
+
+class CommandTable;
+
+void AddDeviceCommands(CommandTable& table);
+void AddInputCommands(CommandTable& table);
+void AddScreenCommands(CommandTable& table);
+
+}  // namespace vesk
