@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "tools/playtest/CommandTable.h"
+#include "tools/support/Checkout.h"
+#include "tools/support/TempFolder.h"
+
+namespace vesk {
+namespace {
+
+constexpr std::string_view kScene = R"(
+  <scene><node name="screen"><Canvas/>
+    <node name="shop">
+      <node name="buy" at="0 400" size="200 100"><Button/>
+        <node name="price" anchor="stretch"><Label text="Pay 150"/></node>
+      </node>
+      <node name="sell" at="0 200" size="200 100"><Button interactable="false"/></node>
+      <node name="close" size="200 100"><Button/></node>
+    </node>
+    <node name="offer">
+      <node name="close" size="300"><Button/></node>
+    </node>
+    <node name="row" at="0 -400" size="100 50"><Label text="first #1"/></node>
+    <node name="row" at="0 -500" size="100 50"><Label text="two"/></node>
+    <node name="faded" size="100"><Image/><CanvasGroup alpha="0"/></node>
+    <node name="outside" at="5000 0" size="100"><Image/></node>
+  </node></scene>)";
+
+class PlaytestTest : public testing::Test {
+ protected:
+  LaunchOptions WriteScene() const {
+    content.Write("scenes/Shop.xml", kScene);
+    return {.contentFolders = {content.Path(), CheckoutPath("content")}, .firstScene = "Shop"};
+  }
+
+  TempFolder content;
+  PlaySession session{WriteScene()};
+  CommandTable commands{session};
+};
+
+TEST_F(PlaytestTest, RefusesWhatAPlayerCouldNotDoAndSaysWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tap screen/price  # names in between are left out", ""},
+      {"tap offer/close", ""},
+      {"tap close", "'close' fits more than one node: screen/shop/close screen/offer/close"},
+      {"tap shop/close", "'shop/close' is covered by 'screen/offer/close'"},
+      {"tap sell", "'sell' is disabled"},
+      {"until sell 0.5", "after 0.5 s, 'sell' is disabled"},
+      {"tap row[1]", "nothing takes taps at the centre of 'row[1]'"},
+      {"expect shop 150", ""},
+      {"expect shop 15", "'shop' shows 'Pay 150', not '15'"},
+      {"expect row[0] \"first #1\"", ""},
+      {"expect faded", "'faded' is not visible"},
+      {"absent outside", ""},
+      {"absent buy", "'screen/shop/buy' is visible"},
+      {"fits", "text leaves its box: screen/row[0]"},
+      {"type hello", "no text input has the focus"},
+      {"wait soon", "SECONDS must be a number, not 'soon'"},
+      {"hold buy", "SECONDS is missing"},
+      {"tap buy twice", "unexpected 'twice'"},
+      {"dance", "unknown command 'dance'"},
+      {"background", ""},
+      {"tap buy", "the game is in the background"},
+  };
+  for (const auto& [line, error] : cases) EXPECT_EQ(commands.Run(line).value("error", ""), error) << line;
+}
+
+TEST_F(PlaytestTest, UiListsTargetsInPixels) {
+  EXPECT_EQ(commands.Run("ui")["nodes"][0].dump(),
+            R"({"path":"screen/shop/buy","rect":[220,255,100,50],"text":"Pay 150","tappable":true,"clipped":false})");
+}
+
+TEST_F(PlaytestTest, AScriptStopsAtItsFirstFailureAndAnEscapedErrorIsAFault) {
+  session.Look().Get("buy").Get<Button>().OnClick.Add([] { throw std::runtime_error("broken"); });
+  std::istringstream script("# a comment\n\ntap buy\ntap sell\ntap buy\n");
+  std::ostringstream answers;
+  EXPECT_FALSE(commands.RunScript(script, answers, CommandTable::OnFailure::Stop));
+  EXPECT_EQ(answers.str(), "{\"ok\":true}\n{\"ok\":false,\"error\":\"'sell' is disabled\"}\n");
+  EXPECT_EQ(session.Faults(), 1);
+}
+
+TEST_F(PlaytestTest, TheClockRunsOnInTheBackgroundAndAcrossLaunches) {
+  const DateTime start = DateTime::Now();
+  for (const char* line : {"wait 10", "background", "wait 20", "relaunch"}) ASSERT_TRUE(commands.Run(line)["ok"]);
+  EXPECT_NEAR((DateTime::Now() - start).TotalSeconds(), 30, 0.1);
+}
+
+}  // namespace
+}  // namespace vesk
