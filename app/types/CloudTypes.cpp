@@ -2,13 +2,16 @@
 #include "engine/assets/TypeRegistry.h"
 #include "framework/Architecture/Services/LocatorSetUpDefault.h"
 #include "framework/CloudSave/CloudSaveManager.h"
+#include "framework/CloudSave/PopUpFailedSignIn.h"
+#include "framework/CloudSave/SaveNotice.h"
 #include "framework/RemoteConfig/CloudMessagingInit.h"
 #include "framework/RemoteConfig/RemoteConfigFetch.h"
+#include "game/CloudSave/CloudLoad.h"
 
 namespace vesk {
 
 void AddCloudTypes(TypeRegistry& types) {
-  types.Add<CloudSaveManager>();
+  types.Add<CloudSaveManager, CloudLoad, PopUpFailedSignIn, SaveNotice>();
   types.Add<LocatorSetUpDefault, RemoteServicesInit, RemoteConfigFetch, CloudMessagingInit>();
   types.AddAs<RCValueBool>("RCValueBool");
   types.AddAs<RCValueInt>("RCValueInt");

@@ -1,0 +1,98 @@
+#include "game/CloudSave/CloudLoad.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Time.h"
+#include "framework/CloudSave/CloudSaveManager.h"
+#include "framework/CloudSave/PopUpFailedSignIn.h"
+#include "framework/CloudSave/Preferences.h"
+#include "game/CloudSave/WQCloudData.h"
+
+namespace vesk {
+namespace {
+
+// In seconds.
+constexpr float kPatience = 6;
+constexpr float kRestoreDelay = 1;
+constexpr float kSignInAgainAfter = 20;
+
+CloudSaveManager& Manager() { return *CloudSaveManager::Instance(); }
+
+}  // namespace
+
+void CloudLoad::Describe(Fields& f) { f("popUpFailedSignIn", _popUpFailedSignIn); }
+
+void CloudLoad::Woke() {
+  if (!CheckInstance()) return;
+  GetNode().KeepAcrossScenes();
+  _popUpFailedSignIn->OnReSignIn.Add(this, &CloudLoad::Retry);
+  _popUpFailedSignIn->OnContinue.Add(this, &CloudLoad::GiveUp);
+}
+
+void CloudLoad::Login(Callback onCallback, Callback onGiveUp) {
+  _routine.Stop();
+  _routine = Run(LoginRoutine(std::move(onCallback), std::move(onGiveUp)));
+}
+
+Routine CloudLoad::LoginRoutine(Callback onCallback, Callback onGiveUp) {
+  _isCanceledLogin = false;
+  _isLoadRequested = false;
+  if (CloudSaveManager::IsAutoLogin()) {
+    co_await WaitFor(&CloudSaveManager::IsLogin);
+    if (!_isCanceledLogin) {
+      _isLoadRequested = true;
+      Manager().Load();
+      co_await WaitFor(&CloudSaveManager::IsCloudLoaded);
+    }
+    if (!_isCanceledLogin && CloudSaveManager::IsCloudLoadWait()) co_await Restore();
+  }
+  if (const Callback& done = _isCanceledLogin ? onGiveUp : onCallback) done();
+}
+
+Routine CloudLoad::WaitFor(Goal goal) {
+  _timer = 0;
+  while (!_isCanceledLogin) {
+    // While the pop-up shows, only the player's choice moves things on.
+    if (!_isViewPopup) {
+      if ((Manager().*goal)()) co_return;
+      _timer += Time::Delta();
+      _isViewPopup = _timer > kPatience;
+      if (_isViewPopup) _popUpFailedSignIn->GetNode().SetActive(true);
+    }
+    co_await NextFrame{};
+  }
+}
+
+Routine CloudLoad::Restore() {
+  co_await Seconds{kRestoreDelay};
+  WQCloudData::Instance().Load();
+
+  _timer = 0;
+  _isSaveWait = true;
+  const HandlerId pushed = Manager().OnCloudSaveComplete.Add(this, [this] { _isSaveWait = false; });
+  WQCloudData::Instance().AllSave();
+  while (_isSaveWait) {
+    _timer += Time::Delta();
+    if (_timer > kSignInAgainAfter) {
+      Manager().SignIn();
+      _timer = 0;
+    }
+    co_await NextFrame{};
+  }
+  Manager().OnCloudSaveComplete.Remove(pushed);
+  Preferences::SetInt(CloudSaveManager::CLOUD_LOAD, 0);
+}
+
+void CloudLoad::Retry() {
+  _isViewPopup = false;
+  _timer = 0;
+  Manager().SignIn();
+  // A load that failed is over, and no sign-in would bring it back.
+  if (_isLoadRequested && !Manager().IsCloudLoaded()) Manager().Load();
+}
+
+void CloudLoad::GiveUp() {
+  _isViewPopup = false;
+  _isCanceledLogin = true;
+}
+
+}  // namespace vesk

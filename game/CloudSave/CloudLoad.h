@@ -1,0 +1,43 @@
+/// Waits for the sign-in and the cloud load, and then runs a restore if one is pending. That can take longer than the
+/// loading scene lasts, so there is one for the whole run, and its failure pop-up hangs below it.
+#pragma once
+
+#include <functional>
+
+#include "framework/Architecture/SingletonBehaviour.h"
+
+namespace vesk {
+
+class CloudSaveManager;
+class PopUpFailedSignIn;
+
+class CloudLoad : public SingletonBehaviour<CloudLoad> {
+ public:
+  using Callback = std::function<void()>;
+
+  void Describe(Fields& f) override;
+
+  /// Ends with `onCallback`, or with `onGiveUp` when the player stops waiting. Either may be empty.
+  void Login(Callback onCallback = {}, Callback onGiveUp = {});
+
+ private:
+  using Goal = bool (CloudSaveManager::*)() const;
+
+  void Woke() override;
+
+  Routine LoginRoutine(Callback onCallback, Callback onGiveUp);
+  Routine WaitFor(Goal goal);
+  Routine Restore();
+  void Retry();
+  void GiveUp();
+
+  Ref<PopUpFailedSignIn> _popUpFailedSignIn;
+  RoutineHandle _routine;
+  float _timer = 0;
+  bool _isCanceledLogin = false;
+  bool _isViewPopup = false;
+  bool _isLoadRequested = false;
+  bool _isSaveWait = false;
+};
+
+}  // namespace vesk
