@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/Engine.h"
+#include "app/Application.h"
 #include "platform/Window.h"
 
 namespace vesk {
@@ -23,22 +23,23 @@ void SleepWhilePaused(Engine& engine) {
 
 }  // namespace
 
-void RunUntilQuit(Engine& engine) {
+void RunUntilQuit(Application& application) {
   Clock::time_point lastStart = Clock::now() - kFramePeriod;
   Clock::time_point due = Clock::now();
-  while (!engine.IsQuitRequested()) {
+  // The engine is asked for each time, as a frame that recovers the save replaces it.
+  while (!application.GetEngine().IsQuitRequested()) {
     const Clock::time_point start = Clock::now();
-    engine.RunFrame(std::chrono::duration<float>(start - lastStart).count(), Engine::Drawing::Draw);
+    application.RunFrame(std::chrono::duration<float>(start - lastStart).count(), Engine::Drawing::Draw);
     lastStart = start;
-    if (engine.IsPaused()) {
-      SleepWhilePaused(engine);
+    if (application.GetEngine().IsPaused()) {
+      SleepWhilePaused(application.GetEngine());
       lastStart = Clock::now();
     }
     // A late frame is not made up for by hurrying the next ones.
     due = std::max(due + kFramePeriod, Clock::now());
     std::this_thread::sleep_until(due);
   }
-  engine.Quit();
+  application.GetEngine().Quit();
 }
 
 }  // namespace vesk

@@ -3,9 +3,9 @@
 
 namespace vesk {
 
-class Engine;
+class Application;
 
 /// At most 60 frames a second, and none while the window is minimised. It quits the engine before it returns.
-void RunUntilQuit(Engine& engine);
+void RunUntilQuit(Application& application);
 
 }  // namespace vesk

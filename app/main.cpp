@@ -36,7 +36,7 @@ void Play(LaunchOptions options) {
 
   Application application(options);
   Platform().window->SetIcon(Sprite(kIcon).Art().Rasterise(kIconSize));
-  RunUntilQuit(application.GetEngine());
+  RunUntilQuit(application);
 }
 
 }  // namespace

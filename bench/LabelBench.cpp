@@ -1,0 +1,24 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchRun.h"
+#include "engine/ui/text/TextPainter.h"
+
+namespace vesk {
+namespace {
+
+/// What a counter or a damage number costs each time it changes. Sizes take turns, as they do on a screen.
+void PaintingANewNumber(benchmark::State& state) {
+  const BenchRun run("");
+  platform::Fonts& fonts = *Platform().fonts;
+  const TextLook look{.outlineColor = {0, 0, 0}, .outline = 6, .pixelsPerUnit = 0.5F};
+  int number = 1000;
+  for ([[maybe_unused]] auto iteration : state) {
+    const TextStyle style{.size = ++number % 2 == 0 ? 40.0F : 54.0F};
+    const TextLayout layout = TextLayout::Of(RichText::Parse(std::to_string(number)), style, {}, fonts);
+    benchmark::DoNotOptimize(PaintText(layout, look, fonts));
+  }
+}
+BENCHMARK(PaintingANewNumber)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vesk
