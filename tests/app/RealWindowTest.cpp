@@ -82,7 +82,7 @@ using FrameLoopTest = EngineTest;
 TEST_F(FrameLoopTest, AMinimisedWindowSleepsAndCanStillBeClosed) {
   Platform().window = std::make_unique<MinimisedWindow>();
   const auto before = Time::Frame();
-  RunUntilQuit(Engine::Get());
+  RunUntilQuit(GetApplication());
   EXPECT_EQ(Time::Frame() - before, 1);
   EXPECT_EQ(static_cast<MinimisedWindow&>(*Platform().window).waits, 3);
 }

@@ -37,6 +37,7 @@ class EngineTest : public testing::Test {
   /// Replaces the scene by one made of these `<node>` elements.
   void LoadScene(std::string_view nodes);
 
+  Application& GetApplication() { return *_application; }
   Node& Root() { return World::Get().Root(); }
   /// Throws where the path leads nowhere.
   Node& At(std::string_view path);
