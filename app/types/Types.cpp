@@ -8,6 +8,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddSoundTypes(types);
   AddCloudTypes(types);
   AddChannelTypes(types);
+  AddModelTypes(types);
   AddWidgetTypes(types);
 }
 

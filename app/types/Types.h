@@ -11,6 +11,7 @@ void AddFrameworkTypes(TypeRegistry& types);
 void AddSoundTypes(TypeRegistry& types);
 void AddCloudTypes(TypeRegistry& types);
 void AddChannelTypes(TypeRegistry& types);
+void AddModelTypes(TypeRegistry& types);
 void AddWidgetTypes(TypeRegistry& types);
 
 }  // namespace vesk

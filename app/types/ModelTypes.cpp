@@ -1,0 +1,22 @@
+#include "app/types/Types.h"
+#include "engine/assets/TypeRegistry.h"
+#include "framework/Architecture/Models/Levels/ModelLevelOrder.h"
+#include "framework/Architecture/Models/ModelListDefault.h"
+#include "framework/Architecture/Models/Wallet/ItemConfig.h"
+#include "framework/Architecture/Models/Wallet/ModelInventory.h"
+#include "framework/Architecture/Models/Wallet/ModelWallet.h"
+#include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
+#include "game/Scripts/Models/ModelListBromtels.h"
+#include "game/Scripts/Models/ModelRemoteConfig.h"
+#include "game/Scripts/UIs/Wallet/WalletPresenter.h"
+#include "game/Scripts/UIs/Wallet/WalletViewDouble.h"
+
+namespace vesk {
+
+void AddModelTypes(TypeRegistry& types) {
+  types.Add<ModelListDefault, ModelListBromtels, ModelRemoteConfig, ModelLevelOrder>();
+  types.Add<ModelWalletDouble, ModelInventory, ModelWallet, ModelCurrencyItemConfig, ModelInventoryItemConfig>();
+  types.Add<WalletViewDouble, WalletPresenter>();
+}
+
+}  // namespace vesk

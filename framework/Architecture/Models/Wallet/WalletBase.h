@@ -1,0 +1,80 @@
+/// The body of the wallets and the inventory: a balance and a total spent for each kind. A change stays in memory until
+/// the wallet is saved.
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Signal.h"
+#include "framework/Architecture/Models/Models.h"
+#include "framework/Architecture/Models/ScriptableModelBase.h"
+#include "framework/Architecture/Models/Wallet/ItemKinds.h"
+
+namespace vesk {
+
+template <class T>
+class RCValue;
+
+template <class Kind, class Amount>
+class WalletBase : public ScriptableSavableModelBase {
+ public:
+  using Amounts = OrderedMap<Kind, Amount>;
+
+  void Describe(Fields& f) override;
+
+  const Amounts& Items();
+  const Amounts& UsedItemCounts();
+  Amount GetCount(Kind kind);
+  Amount GetUsedCount(Kind kind);
+
+  /// Ignores an amount that is not positive and finite, and stops at the largest `Amount`. A lock does not hinder it.
+  void Add(Kind kind, Amount amount);
+
+  bool CanUse(Kind kind, Amount need);
+  /// Only reports whether the spend would succeed now; it holds nothing back.
+  void ReserveUse(Kind kind, Amount need);
+  /// A locked kind is refused without `OnUseFailure`.
+  bool TryUse(Kind kind, Amount need);
+
+  /// Locks are not saved.
+  void Lock(Kind kind);
+  void Unlock(Kind kind);
+  bool IsLocked(Kind kind) const { return _lockedItems.contains(kind); }
+
+  bool LoadFirst() const override { return true; }
+  void Load() override;
+  void Save() override;
+  void CloudLoad() override;
+  void CloudSave() override;
+
+  /// With the previous balance and the current one.
+  Signal<Kind, Amount, Amount> OnValueChanged;
+  Signal<Kind, Amount> OnUseSuccess;
+  Signal<Kind, Amount> OnUseFailure;
+  Signal<Kind, Amount> OnUseReserveSuccess;
+  Signal<Kind, Amount> OnUseReserveFailure;
+  Signal<Kind, bool> OnLockStateChanged;
+
+ protected:
+  WalletBase(const char* saveKey, const char* saveKeyUsed) : _saveKey(saveKey), _saveKeyUsed(saveKeyUsed) {}
+
+  void SetBalance(Kind kind, Amount balance);
+
+ private:
+  struct ItemKindCount {
+    void Describe(Fields& f);
+
+    Kind ItemKind{};
+    Ref<RCValue<Amount>> Count;
+  };
+
+  const char* _saveKey;
+  const char* _saveKeyUsed;
+  std::vector<ItemKindCount> _defaultItemCounts;
+  Amounts _items;
+  Amounts _usedItemCounts;
+  std::set<Kind> _lockedItems;
+};
+
+}  // namespace vesk

@@ -1,0 +1,43 @@
+/// The state of the army: its rank, its unlocked soldiers and its two upgrades.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Signal.h"
+#include "framework/Architecture/Models/SaveModel.h"
+
+namespace vesk {
+
+/// The callers know the highest rank and level; nothing here checks a bound.
+struct PlayerDeckData {
+  void Describe(Fields& f);
+
+  /// Every change of rank locks all soldiers but the first, clears both upgrades and raises `OnRankUp`.
+  void SetRank(int rank);
+  void RankUp() { SetRank(SoldierGrade + 1); }
+  void Reset() { SetRank(0); }
+
+  void LvOfEnergyChargeSpeedUp();
+  void LvOfCastleHPUp();
+
+  bool IsSoldierUnlocked(int index) const;
+  void UnlockSoldier(int index);
+
+  int SoldierGrade = 0;  ///< The rank, from 0.
+  std::vector<int> UnlockedSoldiers{0};
+  int LvOfEnergyChargeSpeed = 0;
+  int LvOfCastleHP = 0;
+
+  Signal<> OnRankUp;
+  Signal<> OnLvOfEnergyChargeSpeedUp;
+  Signal<> OnLvOfCastleHPUp;
+  Signal<int> OnUnlockSoldier;
+};
+
+/// The classic mode's deck.
+class ModelPlayerDeck : public SaveModel<PlayerDeckData> {
+ public:
+  ModelPlayerDeck() : SaveModel("PlayerDeck") {}
+};
+
+}  // namespace vesk
