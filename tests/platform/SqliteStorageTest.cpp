@@ -149,6 +149,8 @@ TEST_F(SqliteStorageTest, AnUnreadableValueIsNotOverwrittenByTheRunThatFoundIt) 
   const auto damaged = files::Read(SaveFile());
 
   SqliteStorage storage(Folder());
+  // The value is read only after the launch has renewed the spare.
+  storage.Commit();
   storage.ReportUnreadable(Store::SaveFile, "coins");
   storage.Set(Store::SaveFile, "coins", "0");
   storage.Commit();
@@ -161,7 +163,7 @@ TEST_F(SqliteStorageTest, AnUnreadableValueIsNotOverwrittenByTheRunThatFoundIt) 
   EXPECT_EQ(KeptAside(), damaged);
 }
 
-TEST_F(SqliteStorageTest, AnUnreadableValueThatReachedTheSpareCostsOnlyItself) {
+TEST_F(SqliteStorageTest, AnUnreadableValueThatEveryCopyHoldsCostsOnlyItself) {
   PlayAndQuit("\"seven\"");
   SqliteStorage storage(Folder());
   storage.ReportUnreadable(Store::SaveFile, "coins");

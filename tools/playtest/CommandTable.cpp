@@ -11,6 +11,7 @@ namespace vesk {
 CommandTable::CommandTable(PlaySession& session) : _session(session) {
   AddDeviceCommands(*this);
   AddInputCommands(*this);
+  AddSaveCommands(*this);
   AddScreenCommands(*this);
 }
 

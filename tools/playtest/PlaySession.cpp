@@ -30,6 +30,7 @@ PlaySession::~PlaySession() = default;
 void PlaySession::Launch() {
   _application = std::make_unique<Application>(_options);
   ++_options.seed;
+  _planted = {};
   Frames();
 }
 
@@ -41,11 +42,35 @@ void PlaySession::Quit() {
 void PlaySession::Kill() {
   if (IsRunning()) _options.startTime = DateTime::Now();
   _application.reset();
+  WriteSaved(_options.dataDir, _planted);
 }
 
 void PlaySession::Relaunch() {
   Quit();
   Launch();
+}
+
+void PlaySession::KillAndLaunch() {
+  Kill();
+  Launch();
+}
+
+void PlaySession::Plant(platform::Store store, const std::string& key, std::string json) {
+  _planted[store][key] = std::move(json);
+  WriteSaved(_options.dataDir, _planted);
+}
+
+void PlaySession::SetServiceMode(std::string_view service, platform::ServiceMode mode) {
+  _serviceModes.Set(service, mode);
+  if (IsRunning()) _serviceModes.Apply();
+}
+
+void PlaySession::MoveClock(TimeSpan span) {
+  if (IsRunning()) {
+    Platform().clock->Advance(span.Ticks());
+  } else {
+    _options.startTime += span;
+  }
 }
 
 void PlaySession::Frames(int count) {
@@ -101,6 +126,8 @@ void PlaySession::RunFrame() {
   if (_application->GetEngine().IsPaused()) {
     Platform().clock->Advance(TimeSpan::FromSeconds(kFrame).Ticks());
   } else {
+    // Before every frame, because a launch or a recovery of the save makes the services anew.
+    _serviceModes.Apply();
     _application->RunFrame(kFrame);
   }
   if (_application->GetEngine().IsQuitRequested()) Quit();

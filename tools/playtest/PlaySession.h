@@ -5,6 +5,8 @@
 
 #include "app/LaunchOptions.h"
 #include "platform/Window.h"
+#include "tools/playtest/SaveOnDisk.h"
+#include "tools/playtest/ServiceModes.h"
 #include "tools/playtest/Sight.h"
 
 namespace vesk {
@@ -30,6 +32,13 @@ class PlaySession {
   /// Runs no hook and writes nothing more.
   void Kill();
   void Relaunch();
+  void KillAndLaunch();
+
+  /// Writes a value to disk, now and again when this run ends, so that the next launch finds it whatever this one
+  /// saves.
+  void Plant(platform::Store store, const std::string& key, std::string json);
+  void SetServiceMode(std::string_view service, platform::ServiceMode mode);
+  void MoveClock(TimeSpan span);
 
   /// In the background only the clock moves. A game that asks to quit is quit, and stays so until it is launched.
   void Frames(int count = 1);
@@ -53,6 +62,8 @@ class PlaySession {
 
   LaunchOptions _options;
   int _earlierFaults;
+  platform::SaveContents _planted;
+  ServiceModes _serviceModes;
   std::unique_ptr<TempFolder> _temporaryData;
   std::unique_ptr<Application> _application;
 };

@@ -67,6 +67,8 @@ class Statement {
 
 fs::path JournalOf(const fs::path& file) { return fs::path(file) += "-journal"; }
 
+}  // namespace
+
 SaveKeys KeysOf(const SaveContents& contents) {
   SaveKeys keys;
   for (const auto& [store, table] : kTables) {
@@ -74,8 +76,6 @@ SaveKeys KeysOf(const SaveContents& contents) {
   }
   return keys;
 }
-
-}  // namespace
 
 SaveDatabase::SaveDatabase(const fs::path& file) : SaveDatabase(file, SQLITE_OPEN_READWRITE) {}
 

@@ -27,6 +27,8 @@ struct PerStore {
 using SaveContents = PerStore<std::map<std::string, std::string, std::less<>>>;
 using SaveKeys = PerStore<std::set<std::string, std::less<>>>;
 
+SaveKeys KeysOf(const SaveContents& contents);
+
 /// The file is not a whole save. Any other failure is a plain `std::runtime_error`.
 class DamagedSave : public std::runtime_error {
  public:

@@ -33,6 +33,7 @@ void SqliteStorage::LockFolder() {
 void SqliteStorage::ReadSpare() {
   try {
     if (fs::exists(SpareFileIn(_folder))) _spare = SaveDatabase(SpareFileIn(_folder)).Read();
+    _spareAtLaunch = _spare.value_or(SaveContents{});
   } catch (const std::runtime_error& error) {
     Log(LogLevel::Warning, fmt::format("The spare copy of the save is of no use: {}", error.what()));
   }
@@ -174,14 +175,25 @@ void SqliteStorage::ReportUnreadable(Store store, std::string_view key) {
 }
 
 void SqliteStorage::Recover() {
-  // A value that is first read late in a run can have reached the spare. The rest of that copy is still good.
-  for (const auto& [store, key, json] : std::exchange(_unreadable, {})) {
-    if (!_spare) break;
-    auto& table = (*_spare)[store];
-    if (const auto entry = table.find(key); entry != table.end() && entry->second == json) table.erase(entry);
+  for (const Unreadable& value : std::exchange(_unreadable, {})) {
+    if (_spare) PurgeFromSpare(value);
   }
   if (_fileState == FileState::InStep) _fileState = FileState::Damaged;
   FallBackOnSpare();
+}
+
+// A value that is first read late in a run has reached the spare by then. The rest of that copy is still good.
+void SqliteStorage::PurgeFromSpare(const Unreadable& value) {
+  const auto purge = [&value](auto& table) {
+    const auto entry = table.find(value.key);
+    if (entry == table.end() || entry->second != value.json) return false;
+    table.erase(entry);
+    return true;
+  };
+  auto& earlier = _spareAtLaunch[value.store];
+  auto& spare = (*_spare)[value.store];
+  purge(earlier);
+  if (purge(spare)) spare.insert(earlier.extract(value.key));
 }
 
 void SqliteStorage::Tell(StorageNotice notice) {

@@ -46,6 +46,7 @@ class SqliteStorage : public Storage {
   void ReadSave();
   void ReadSpare();
   void FallBackOnSpare();
+  void PurgeFromSpare(const Unreadable& value);
   void WriteChanges();
   void RenewSpare();
   void Tell(StorageNotice notice);
@@ -56,6 +57,7 @@ class SqliteStorage : public Storage {
   FileState _fileState = FileState::Missing;
   SaveContents _contents;
   std::optional<SaveContents> _spare;
+  SaveContents _spareAtLaunch;
   SaveKeys _changed;
   std::deque<Unreadable> _unreadable;
   std::deque<StorageNotice> _notices;

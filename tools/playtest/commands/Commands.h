@@ -7,6 +7,7 @@ class CommandTable;
 
 void AddDeviceCommands(CommandTable& table);
 void AddInputCommands(CommandTable& table);
+void AddSaveCommands(CommandTable& table);
 void AddScreenCommands(CommandTable& table);
 
 }  // namespace vesk
