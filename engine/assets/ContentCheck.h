@@ -21,6 +21,8 @@ class ContentCheck {
   /// Runs `load`, and notes a `ContentError` as a problem.
   void Try(const std::function<void()>& load);
 
+  const std::vector<std::string>& Problems() const { return _problems; }
+
  private:
   void LoadAssets();
   void BuildScenes();

@@ -1,0 +1,89 @@
+#include "engine/assets/ContentCheck.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "framework/Localize/Language.h"
+#include "framework/Localize/LocalizeDataAsset.h"
+#include "framework/Localize/Localizer.h"
+#include "platform/Window.h"
+#include "platform/desktop/display/HeadlessWindow.h"
+#include "tests/support/EngineTest.h"
+
+namespace vesk {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr int kKorean = 8;
+
+TEST(Language, FollowsTheDeviceExceptThatJapaneseMustBeAskedFor) {
+  const std::pair<const char*, int> cases[] = {{"", 0},      {"pt-BR", 0},   {"ja-JP", 0}, {"es-MX", 2}, {"zh", 3},
+                                               {"zh_CN", 3}, {"zh-Hant", 4}, {"zh-TW", 4}, {"ko", 8},    {"fr", 10}};
+  for (const auto& [tag, kind] : cases) EXPECT_EQ(LangKindOfSystem(tag), kind) << tag;
+  EXPECT_EQ(LangKindOfChoice("ja"), 1);
+}
+
+class Texts : public EngineTest {
+ protected:
+  Texts() {
+    WriteContent("text/en.json", R"({"hello": "Hello\\n{0}", "time": "{0:00}s"})");
+    WriteContent("text/ko.json", R"({"hello": "안녕 {0}", "time": "{0:00}초"})");
+  }
+
+  void PressL() {
+    platform::WindowEvent event{.kind = platform::WindowEvent::Kind::KeyDown, .key = Key{'l'}};
+    dynamic_cast<platform::HeadlessWindow&>(*Platform().window).Inject(event);
+    Frames();
+  }
+};
+
+TEST_F(Texts, AreFormattedOnlyWithArgumentsAndAMissingOneIsAFault) {
+  EXPECT_EQ(Localizer::Localize("hello"), "Hello\n{0}");
+  EXPECT_EQ(Localizer::Localize("time", 7), "07s");
+  EXPECT_EQ(Localizer::Localize("abc"), "NoData:abc");
+  EXPECT_EQ(TakeFaults(), 1);
+
+  options.language = "ko";
+  Relaunch();
+  EXPECT_EQ(Localizer::Localize("time", 7), "07초");
+}
+
+TEST_F(Texts, ALabelFollowsTheLanguageWithItsFontAndMayShrink) {
+  LoadScene(R"(<node name="a"><Label size="40"/><TextLocalizer key="hello" parameters="Vesk"/></node>)");
+  const Label& label = At<Label>("a");
+  EXPECT_EQ(label.Text(), "Hello\nVesk");
+  EXPECT_FALSE(label.Style().autoSize);
+
+  Localizer::SetLangKind(kKorean);
+  Frames();
+  EXPECT_EQ(label.Text(), "안녕 Vesk");
+  EXPECT_EQ(label.Style(), (TextStyle{.font = Typeface::Korean, .autoSize = true, .minSize = 24, .maxSize = 40}));
+
+  EXPECT_THROW(LoadScene(R"(<node><Label/><TextLocalizer key="helo"/></node>)"), ContentError);
+}
+
+TEST_F(Texts, TheLKeyStepsThroughTheLanguagesUnlessThePlayerIsTyping) {
+  LoadScene(R"(<node><LocalizerData/></node> <node name="field"><Label/><TextInput label="."/></node>)");
+  Localizer::SetLangKind(kKorean);
+  PressL();
+  EXPECT_EQ(Localizer::LangKind(), 0);
+  At<TextInput>("field").BeginEdit();
+  PressL();
+  EXPECT_EQ(Localizer::LangKind(), 0);
+}
+
+TEST_F(Texts, TheContentCheckFindsEachKindOfBadTranslation) {
+  WriteContent("text/de.json", R"({"hello": "Hallo {1} \udbff\udffd", "extra": "{"})");
+  ContentCheck check;
+  LocalizeDataAsset::Load().Check(check);
+  const auto& problems = check.Problems();
+  for (const char* cause : {"de.json:1: the key 'time' is missing", "placeholders of 'hello'", "no font has",
+                            "English has no key 'extra'", "Malformed format text"}) {
+    EXPECT_THAT(problems, Contains(HasSubstr(cause)));
+  }
+  EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("ko.json"))));
+}
+
+}  // namespace
+}  // namespace vesk
