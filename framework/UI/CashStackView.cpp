@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "framework/Effects/ShakeObject.h"
+#include "framework/Sound/SoundManager.h"
 #include "framework/Util/DoubleExtentions.h"
 
 namespace vesk {
@@ -38,6 +39,7 @@ Routine CashStackView::CountUp(float time) {
   for (float timer = 0; timer < time; timer += Time::Delta()) {
     if (soundTimer >= kSoundInterval) {
       soundTimer -= kSoundInterval;
+      SoundManager::Instance()->Play("coin");
     }
     _cashText->SetText(ToBigNumString(_nowCash * timer / time));
     co_await NextFrame{};
