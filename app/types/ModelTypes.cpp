@@ -8,6 +8,7 @@
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
 #include "game/Scripts/Models/ModelListBromtels.h"
 #include "game/Scripts/Models/ModelRemoteConfig.h"
+#include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/UIs/Wallet/WalletPresenter.h"
 #include "game/Scripts/UIs/Wallet/WalletViewDouble.h"
 
@@ -16,7 +17,7 @@ namespace vesk {
 void AddModelTypes(TypeRegistry& types) {
   types.Add<ModelListDefault, ModelListBromtels, ModelRemoteConfig, ModelLevelOrder>();
   types.Add<ModelWalletDouble, ModelInventory, ModelWallet, ModelCurrencyItemConfig, ModelInventoryItemConfig>();
-  types.Add<WalletViewDouble, WalletPresenter>();
+  types.Add<PlayModeManager, WalletViewDouble, WalletPresenter>();
 }
 
 }  // namespace vesk

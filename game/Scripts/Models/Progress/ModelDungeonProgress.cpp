@@ -1,0 +1,83 @@
+#include "game/Scripts/Models/Progress/ModelDungeonProgress.h"
+
+#include <array>
+
+#include "framework/Architecture/Models/Counts.h"
+#include "framework/Architecture/Models/Wallet/ModelInventory.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "framework/Util/DTTM.h"
+
+namespace vesk {
+namespace {
+
+InventoryItemKind KeyOf(int dungeonId) {
+  using enum InventoryItemKind;
+  static constexpr std::array kInventoryItemKinds = {DungeonRushKey, DungeonLegendKey, DungeonBossKey, DungeonDailyKey,
+                                                     DungeonDailyKey};
+  return kInventoryItemKinds.at(static_cast<std::size_t>(dungeonId - 1));
+}
+
+}  // namespace
+
+void DungeonProgressData::Describe(Fields& f) {
+  f("LastUseKeyTime", LastUseKeyTime);
+  f("TodayKeyCounts", TodayKeyCounts);
+  f("TodayAdKeyCounts", TodayAdKeyCounts);
+  f("DungeonProgressions", DungeonProgressions);
+}
+
+int DungeonProgressData::MaxKeyCount() { return GameConstant::Get().KeyMaxCount; }
+
+int DungeonProgressData::MaxAdKeyCount() { return GameConstant::Get().MaxAdKeyCount; }
+
+int DungeonProgressData::TodayKeyCount(int id) const {
+  return CountOf(TodayKeyCounts, id) - GetModel<ModelInventory>().GetCount(KeyOf(id));
+}
+
+int DungeonProgressData::TodayAdKeyCount(int id) const { return CountOf(TodayAdKeyCounts, id); }
+
+int DungeonProgressData::GetProgress(int id) const { return CountOf(DungeonProgressions, id); }
+
+void DungeonProgressData::SetDate(DateTime date) {
+  if (LastUseKeyTime.Date() != date.Date()) ResetCount();
+  LastUseKeyTime = date;
+}
+
+void DungeonProgressData::ResetCount() {
+  TodayKeyCounts.clear();
+  TodayAdKeyCounts.clear();
+}
+
+void DungeonProgressData::AddTodayKeyCount(int id) {
+  const bool isPaidWithItem = TodayKeyCounts[id] == MaxKeyCount() && GetModel<ModelInventory>().TryUse(KeyOf(id), 1);
+  if (!isPaidWithItem) ++TodayKeyCounts[id];
+}
+
+void DungeonProgressData::RemoveTodayKeyCount(int id) {
+  if (int* count = TodayKeyCounts.Find(id)) --*count;
+}
+
+void DungeonProgressData::RemoveTodayAdKeyCount(int id) {
+  if (int* count = TodayAdKeyCounts.Find(id)) --*count;
+}
+
+void DungeonProgressData::SpendKey(int id) {
+  if (!CanUseKey(id)) return;
+  SetDate(DTTM::Now());
+  AddTodayKeyCount(id);
+}
+
+void DungeonProgressData::ReviveCountByAd(int id) {
+  if (!CanUseAdKey(id)) return;
+  AddTodayAdKeyCount(id);
+  RemoveTodayKeyCount(id);
+}
+
+void DungeonProgressData::Win(int id, int levelProgress, int maxProgress) {
+  if (!CanUseKey(id)) return;
+  const int* stored = DungeonProgressions.Find(id);
+  if (!stored || (*stored <= levelProgress && levelProgress <= maxProgress)) SetProgress(id, levelProgress + 1);
+  SpendKey(id);
+}
+
+}  // namespace vesk

@@ -1,0 +1,41 @@
+/// The player's state in the timed event.
+#pragma once
+
+#include <vector>
+
+#include "game/Scripts/Models/Progress/TimedModeProgress.h"
+
+namespace vesk {
+
+struct EventProgressData : TimedModeProgress {
+  void Describe(Fields& f);
+
+  bool IsEventTime() const { return IsEventOpen(); }
+  void SetEventIndex(int index) { EventIndex = index; }
+
+  /// Both also reset.
+  void Join();
+  void Leave();
+  /// Drops all that was reached in this event, its cash included. The window and `EventIndex` stay.
+  void Reset();
+
+  /// The start of the window, until the first battle has begun.
+  DateTime GetStartTime() const { return StartTime != DateTime::MinValue() ? StartTime : EventStartAt; }
+
+  void AddIAPBoostID(int id);
+  bool IsActivatedBoost(int id) const;
+
+  bool IsComplete = false;  ///< The story is finished and its medal given.
+  int EventIndex = -1;      ///< The place in the rotation of events.
+  std::vector<int> ClaimedRewardIndexes;
+  std::vector<int> IAPBoostIds;
+  DateTime StartTime;
+  Signal<int> OnIAPBoostAdded;
+};
+
+class ModelEventProgress : public SaveModel<EventProgressData> {
+ public:
+  ModelEventProgress() : SaveModel("EventProgress") {}
+};
+
+}  // namespace vesk
