@@ -7,11 +7,12 @@
 #include "framework/RemoteConfig/CloudMessagingInit.h"
 #include "framework/RemoteConfig/RemoteConfigFetch.h"
 #include "game/CloudSave/CloudLoad.h"
+#include "game/CloudSave/LoginButton.h"
 
 namespace vesk {
 
 void AddCloudTypes(TypeRegistry& types) {
-  types.Add<CloudSaveManager, CloudLoad, PopUpFailedSignIn, SaveNotice>();
+  types.Add<CloudSaveManager, CloudLoad, PopUpFailedSignIn, SaveNotice, LoginButton>();
   types.Add<LocatorSetUpDefault, RemoteServicesInit, RemoteConfigFetch, CloudMessagingInit>();
   types.AddAs<RCValueBool>("RCValueBool");
   types.AddAs<RCValueInt>("RCValueInt");
