@@ -95,6 +95,14 @@ TEST(SoftwareGraphics, TurningAWhiteShapeLeavesNoDarkFringe) {
   for (const Pixel pixel : graphics.Capture().pixels) ASSERT_GE(pixel.r, 252);
 }
 
+TEST(SoftwareGraphics, APictureOnHalfPixelsStaysSharp) {
+  const Texture texture = TwoHalves();
+  SoftwareGraphics graphics({kSide, kSide});
+  graphics.Begin(kBlack);
+  graphics.Draw(texture, texture.Bounds(), {{3.5F, 3.5F}, {10.5F, 0}, {0, 9.5F}}, kWhitePixel);
+  for (const Pixel pixel : graphics.Capture().pixels) ASSERT_TRUE(pixel == kBlack || pixel == kRed || pixel == kBlue);
+}
+
 TEST(RecentCache, ForgetsTheLongestUnusedButNothingOfThisFrame) {
   RecentCache<int, int> cache(2500);
   for (const int key : {1, 2}) {

@@ -53,7 +53,7 @@ bool WantsGpu() {
 
 std::unique_ptr<Graphics> MakeGraphics(SDL_Window& window) {
   if (WantsGpu()) {
-    if (SdlPtr<SDL_Renderer> renderer{SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED)}) {
+    if (SdlPtr<SDL_Renderer> renderer{SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)}) {
       return std::make_unique<GpuGraphics>(std::move(renderer));
     }
   }

@@ -9,12 +9,13 @@ namespace {
 
 constexpr float kUnseenSlant = 0.25F;
 constexpr float kFarOffScreen = 1e6F;
-
-int NearestPixel(float coordinate) {
-  return static_cast<int>(std::floor(std::clamp(coordinate, -kFarOffScreen, kFarOffScreen) + 0.5F));
-}
+constexpr float kJustOverHalf = 0.51F;
 
 }  // namespace
+
+int NearestPixel(float coordinate) {
+  return static_cast<int>(std::floor(std::clamp(coordinate, -kFarOffScreen, kFarOffScreen) + kJustOverHalf));
+}
 
 bool IsUpright(const Quad& quad) {
   return std::abs(quad.across.y) < kUnseenSlant && std::abs(quad.down.x) < kUnseenSlant;

@@ -7,6 +7,9 @@
 
 namespace vesk::platform {
 
+/// Layouts often land on exact halves; these all go the same way, whatever their rounding errors.
+int NearestPixel(float coordinate);
+
 /// Its edges run along the screen's, to within a fraction of a pixel. It may be mirrored.
 bool IsUpright(const Quad& quad);
 

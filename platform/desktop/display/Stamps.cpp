@@ -19,7 +19,12 @@ constexpr float kMostScreensKept = 3;
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 constexpr int kTintStep = 5;
 
-int Nearest(float value) { return static_cast<int>(std::floor(value + 0.5F)); }
+/// An edge that is about as long as the texture's is taken to be exactly so, which keeps the picture sharp.
+int LengthOf(PixelPoint edge, int texels) {
+  constexpr float kAboutEqual = 0.6F;
+  const float length = std::sqrt(edge.x * edge.x + edge.y * edge.y);
+  return std::abs(length - texels) < kAboutEqual ? texels : NearestPixel(length);
+}
 
 /// One step moves the end of the longer edge by about two pixels. Right angles are whole steps.
 int StepsPerTurn(int acrossLength, int downLength) {
@@ -81,7 +86,7 @@ void Stamps::Draw(const Texture& texture, PixelRect source, const Quad& quad, Pi
     stamp = &cache.Add(key, std::move(made), bytes);
   }
   const PixelPoint centre = CentreOf(quad);
-  SDL_Rect place{Nearest(centre.x - (*stamp)->w / 2.0F), Nearest(centre.y - (*stamp)->h / 2.0F), 0, 0};
+  SDL_Rect place{NearestPixel(centre.x - (*stamp)->w / 2.0F), NearestPixel(centre.y - (*stamp)->h / 2.0F), 0, 0};
   SDL_BlitSurface(stamp->get(), nullptr, &target, &place);
 }
 
@@ -96,12 +101,11 @@ std::size_t Stamps::Hash::operator()(const Key& key) const {
 }
 
 Stamps::Key Stamps::KeyOf(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint) {
-  const auto lengthOf = [](PixelPoint edge) { return Nearest(std::sqrt(edge.x * edge.x + edge.y * edge.y)); };
-  Edge across{lengthOf(quad.across), 0};
-  Edge down{lengthOf(quad.down), 0};
+  Edge across{LengthOf(quad.across, source.width), 0};
+  Edge down{LengthOf(quad.down, source.height), 0};
   const int steps = StepsPerTurn(across.length, down.length);
   const auto directionOf = [steps](PixelPoint edge) {
-    return (Nearest(std::atan2(edge.y, edge.x) / kTurn * steps) + steps) % steps;
+    return (NearestPixel(std::atan2(edge.y, edge.x) / kTurn * steps) + steps) % steps;
   };
   across.direction = directionOf(quad.across);
   down.direction = directionOf(quad.down);
