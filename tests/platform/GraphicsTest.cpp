@@ -103,6 +103,16 @@ TEST(SoftwareGraphics, APictureOnHalfPixelsStaysSharp) {
   for (const Pixel pixel : graphics.Capture().pixels) ASSERT_TRUE(pixel == kBlack || pixel == kRed || pixel == kBlue);
 }
 
+TEST(SoftwareGraphics, BlendsEveryPixelOfARowOnceWhateverItsLength) {
+  SoftwareGraphics graphics({kSide, kSide});
+  for (int length = 1; length <= 9; ++length) {
+    graphics.Begin(kBlack);
+    graphics.Fill({{1, 0}, {static_cast<float>(length), 0}, {0, 1}}, {255, 255, 255, 128});
+    const Bitmap shot = graphics.Capture();
+    for (int x = 0; x < 12; ++x) ASSERT_EQ(shot.At(x, 0).g, x >= 1 && x <= length ? 128 : 0) << length << ' ' << x;
+  }
+}
+
 TEST(RecentCache, ForgetsTheLongestUnusedButNothingOfThisFrame) {
   RecentCache<int, int> cache(2500);
   for (const int key : {1, 2}) {

@@ -15,17 +15,12 @@ using Fixed = std::int64_t;
 constexpr int kFractionBits = 16;
 constexpr int kWeightBits = 8;
 constexpr std::uint32_t kFullWeight = 1 << kWeightBits;
-constexpr int kOpaque = 255;
 
 Fixed ToFixed(double value) { return std::llround(value * (1 << kFractionBits)); }
 std::uint32_t WeightOf(Fixed place) { return (place >> (kFractionBits - kWeightBits)) & (kFullWeight - 1); }
 
-Pixel* Row(SDL_Surface& surface, int y) {
-  return reinterpret_cast<Pixel*>(static_cast<char*>(surface.pixels) + y * surface.pitch);
-}
-
 /// Mixes all four channels, two to a multiplication.
-Pixel MixChannels(Pixel from, Pixel to, std::uint32_t weight) {
+inline Pixel MixChannels(Pixel from, Pixel to, std::uint32_t weight) {
   constexpr std::uint32_t kEveryOther = 0x00ff00ff;
   const auto mix = [weight](std::uint32_t a, std::uint32_t b) {
     return (a & kEveryOther) * (kFullWeight - weight) + (b & kEveryOther) * weight;
@@ -36,7 +31,7 @@ Pixel MixChannels(Pixel from, Pixel to, std::uint32_t weight) {
 }
 
 /// A pixel counts for as much as it shows, so a clear neighbour lends no colour.
-Pixel Mix(Pixel from, Pixel to, std::uint32_t weight) {
+inline Pixel Mix(Pixel from, Pixel to, std::uint32_t weight) {
   if (from.a == to.a) return MixChannels(from, to, weight);
   const std::uint32_t shown = from.a * (kFullWeight - weight) + to.a * weight;
   if (shown == 0) return {};
@@ -87,19 +82,19 @@ class Sampler {
   bool _repeatsEdge;
 };
 
-bool IsPlainCopy(PixelRect source, const Quad& quad, const SDL_Surface& target) {
-  return target.w == source.width && target.h == source.height && quad.corner.x == 0 && quad.corner.y == 0 &&
+bool IsPlainCopy(PixelRect source, const Quad& quad, const Bitmap& target) {
+  return target.width == source.width && target.height == source.height && quad.corner.x == 0 && quad.corner.y == 0 &&
          quad.across.x == source.width && quad.down.y == source.height && IsUpright(quad);
 }
 
-void Copy(const Bitmap& bitmap, PixelRect source, SDL_Surface& target) {
-  for (int y = 0; y < target.h; ++y) {
-    std::memcpy(Row(target, y), &bitmap.At(source.x, source.y + y), source.width * sizeof(Pixel));
+void Copy(const Bitmap& bitmap, PixelRect source, Bitmap& target) {
+  for (int y = 0; y < target.height; ++y) {
+    std::memcpy(&target.At(0, y), &bitmap.At(source.x, source.y + y), source.width * sizeof(Pixel));
   }
 }
 
 /// Takes the centre of each target pixel back through the quad to its place in the source.
-void Filter(const Bitmap& bitmap, PixelRect source, const Quad& quad, SDL_Surface& target) {
+void Filter(const Bitmap& bitmap, PixelRect source, const Quad& quad, Bitmap& target) {
   const double area = double{quad.across.x} * quad.down.y - double{quad.across.y} * quad.down.x;
   if (std::abs(area) < 1) return;
   const double uPerX = quad.down.y / area * source.width;
@@ -110,22 +105,12 @@ void Filter(const Bitmap& bitmap, PixelRect source, const Quad& quad, SDL_Surfac
   const Fixed vStep = ToFixed(vPerX);
   const Sampler sampler(bitmap, source, IsUpright(quad));
   const double fromCornerX = 0.5 - quad.corner.x;
-  for (int y = 0; y < target.h; ++y) {
+  for (int y = 0; y < target.height; ++y) {
     const double fromCornerY = y + 0.5 - quad.corner.y;
     Fixed u = ToFixed(fromCornerX * uPerX + fromCornerY * uPerY - 0.5);
     Fixed v = ToFixed(fromCornerX * vPerX + fromCornerY * vPerY - 0.5);
-    Pixel* row = Row(target, y);
-    for (int x = 0; x < target.w; ++x, u += uStep, v += vStep) row[x] = sampler.Sample(u, v);
-  }
-}
-
-void Multiply(SDL_Surface& target, Pixel tint) {
-  const auto times = [](unsigned a, unsigned b) { return static_cast<std::uint8_t>(a * b / kOpaque); };
-  for (int y = 0; y < target.h; ++y) {
-    Pixel* row = Row(target, y);
-    std::transform(row, row + target.w, row, [&](Pixel p) {
-      return p.a == 0 ? p : Pixel{times(p.b, tint.b), times(p.g, tint.g), times(p.r, tint.r), times(p.a, tint.a)};
-    });
+    Pixel* row = &target.At(0, y);
+    for (int x = 0; x < target.width; ++x, u += uStep, v += vStep) row[x] = sampler.Sample(u, v);
   }
 }
 
@@ -141,13 +126,12 @@ Pixel MostVisibleAround(const Bitmap& bitmap, int x, int y) {
 
 }  // namespace
 
-void Resample(const Bitmap& bitmap, PixelRect source, const Quad& quad, Pixel tint, SDL_Surface& target) {
+void Resample(const Bitmap& bitmap, PixelRect source, const Quad& quad, Bitmap& target) {
   if (IsPlainCopy(source, quad, target)) {
     Copy(bitmap, source, target);
   } else {
     Filter(bitmap, source, quad, target);
   }
-  if (tint != kWhitePixel) Multiply(target, tint);
 }
 
 Bitmap BleedColors(const Bitmap& bitmap) {

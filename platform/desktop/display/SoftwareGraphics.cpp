@@ -1,5 +1,6 @@
 #include "platform/desktop/display/SoftwareGraphics.h"
 
+#include "platform/desktop/display/Blend.h"
 #include "platform/desktop/display/Quads.h"
 
 namespace vesk::platform {
@@ -50,7 +51,7 @@ void SoftwareGraphics::Fill(const Quad& quad, Pixel color) {
   if (color.a == SDL_ALPHA_OPAQUE) {
     SDL_FillRect(_frame.get(), &rect, MapColor(*_frame, color));
   } else {
-    BlendRect(rect, color);
+    Blend(color, rect, *_frame);
   }
 }
 
@@ -70,19 +71,6 @@ void SoftwareGraphics::Resize(PixelSize size) {
                "make a frame buffer");
   _renderer = Own(SDL_CreateSoftwareRenderer(_frame.get()), "start the software renderer");
   SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
-}
-
-/// Blits one row of the colour again and again: the blitter blends several times as fast as the renderer fills.
-void SoftwareGraphics::BlendRect(SDL_Rect rect, Pixel color) {
-  SDL_Rect visible;
-  if (!SDL_IntersectRect(&rect, &_frame->clip_rect, &visible)) return;
-  Bitmap row(visible.w, 1);
-  row.pixels.assign(visible.w, color);
-  const auto surface = ViewAsSurface(row);
-  for (int y = visible.y; y < visible.y + visible.h; ++y) {
-    SDL_Rect place{visible.x, y, 0, 0};
-    SDL_BlitSurface(surface.get(), nullptr, _frame.get(), &place);
-  }
 }
 
 }  // namespace vesk::platform

@@ -1,4 +1,4 @@
-/// Draws without a GPU, with SDL's blitter and software renderer, into memory or a window.
+/// Draws without a GPU, into memory or a window.
 #pragma once
 
 #include "platform/Graphics.h"
@@ -22,7 +22,6 @@ class SoftwareGraphics : public Graphics {
 
  private:
   void Resize(PixelSize size);
-  void BlendRect(SDL_Rect rect, Pixel color);
 
   SDL_Window* _window = nullptr;
   SdlPtr<SDL_Surface> _frame;

@@ -1,10 +1,10 @@
 #include "platform/desktop/display/Stamps.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numbers>
 
+#include "platform/desktop/display/Blend.h"
 #include "platform/desktop/display/Quads.h"
 #include "platform/desktop/display/Resample.h"
 
@@ -17,7 +17,6 @@ constexpr int kLargestSmallArea = 160 * 160;
 /// A picture that covers more screens than this is resampled for its visible part alone, and not kept.
 constexpr float kMostScreensKept = 3;
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
-constexpr int kTintStep = 5;
 
 /// An edge that is about as long as the texture's is taken to be exactly so, which keeps the picture sharp.
 int LengthOf(PixelPoint edge, int texels) {
@@ -32,24 +31,12 @@ int StepsPerTurn(int acrossLength, int downLength) {
   return 4 * std::max(kFewestPerQuarter, std::max(acrossLength, downLength) * 3 / 4);
 }
 
-Pixel Coarse(Pixel tint) {
-  const auto coarse = [](int level) {
-    return static_cast<std::uint8_t>((level + kTintStep / 2) / kTintStep * kTintStep);
-  };
-  return {coarse(tint.b), coarse(tint.g), coarse(tint.r), coarse(tint.a)};
-}
-
 PixelPoint CentreOf(const Quad& quad) {
   return {quad.corner.x + (quad.across.x + quad.down.x) / 2, quad.corner.y + (quad.across.y + quad.down.y) / 2};
 }
 
 PixelPoint ExtentOf(const Quad& quad) {
   return {std::abs(quad.across.x) + std::abs(quad.down.x), std::abs(quad.across.y) + std::abs(quad.down.y)};
-}
-
-SdlPtr<SDL_Surface> ClearSurface(int width, int height) {
-  return Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(kBitmapFormat), kBitmapFormat),
-             "make a surface");
 }
 
 void DrawVisiblePart(const Texture& texture, PixelRect source, Quad quad, Pixel tint, SDL_Surface& target) {
@@ -60,9 +47,9 @@ void DrawVisiblePart(const Texture& texture, PixelRect source, Quad quad, Pixel 
   SDL_Rect visible;
   if (!SDL_IntersectRect(&bounds, &target.clip_rect, &visible)) return;
   quad.corner = {quad.corner.x - visible.x, quad.corner.y - visible.y};
-  const auto part = ClearSurface(visible.w, visible.h);
-  Resample(texture.Pixels(), source, quad, tint, *part);
-  SDL_BlitSurface(part.get(), nullptr, &target, &visible);
+  Bitmap part(visible.w, visible.h);
+  Resample(texture.Pixels(), source, quad, part);
+  Blend(part, visible.x, visible.y, tint, target);
 }
 
 }  // namespace
@@ -75,19 +62,18 @@ void Stamps::Draw(const Texture& texture, PixelRect source, const Quad& quad, Pi
     DrawVisiblePart(texture, source, quad, tint, target);
     return;
   }
-  const Key key = KeyOf(texture, source, quad, tint);
-  if (key.across.length == 0 || key.down.length == 0 || key.tint.a == 0) return;
+  const Key key = KeyOf(texture, source, quad);
+  if (key.across.length == 0 || key.down.length == 0) return;
 
   Cache& cache = key.across.length * key.down.length > kLargestSmallArea ? _large : _small;
-  SdlPtr<SDL_Surface>* stamp = cache.Find(key);
+  Bitmap* stamp = cache.Find(key);
   if (!stamp) {
-    auto made = Make(texture, key);
-    const auto bytes = static_cast<std::size_t>(made->pitch) * made->h;
+    Bitmap made = Make(texture, key);
+    const std::size_t bytes = made.Bytes();
     stamp = &cache.Add(key, std::move(made), bytes);
   }
   const PixelPoint centre = CentreOf(quad);
-  SDL_Rect place{NearestPixel(centre.x - (*stamp)->w / 2.0F), NearestPixel(centre.y - (*stamp)->h / 2.0F), 0, 0};
-  SDL_BlitSurface(stamp->get(), nullptr, &target, &place);
+  Blend(*stamp, NearestPixel(centre.x - stamp->width / 2.0F), NearestPixel(centre.y - stamp->height / 2.0F), tint, target);
 }
 
 void Stamps::EndFrame() {
@@ -96,11 +82,10 @@ void Stamps::EndFrame() {
 }
 
 std::size_t Stamps::Hash::operator()(const Key& key) const {
-  return HashOf(key.texture, key.source.x, key.source.y, key.across.length, key.across.direction, key.down.length,
-                std::bit_cast<std::uint32_t>(key.tint));
+  return HashOf(key.texture, key.source.x, key.source.y, key.across.length, key.across.direction, key.down.length);
 }
 
-Stamps::Key Stamps::KeyOf(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint) {
+Stamps::Key Stamps::KeyOf(const Texture& texture, PixelRect source, const Quad& quad) {
   Edge across{LengthOf(quad.across, source.width), 0};
   Edge down{LengthOf(quad.down, source.height), 0};
   const int steps = StepsPerTurn(across.length, down.length);
@@ -109,10 +94,10 @@ Stamps::Key Stamps::KeyOf(const Texture& texture, PixelRect source, const Quad& 
   };
   across.direction = directionOf(quad.across);
   down.direction = directionOf(quad.down);
-  return {texture.Id(), source, across, down, Coarse(tint)};
+  return {texture.Id(), source, across, down};
 }
 
-SdlPtr<SDL_Surface> Stamps::Make(const Texture& texture, const Key& key) {
+Bitmap Stamps::Make(const Texture& texture, const Key& key) {
   const int steps = StepsPerTurn(key.across.length, key.down.length);
   const auto vectorOf = [steps](Edge edge) {
     const float angle = kTurn * edge.direction / steps;
@@ -122,12 +107,10 @@ SdlPtr<SDL_Surface> Stamps::Make(const Texture& texture, const Key& key) {
   };
   Quad quad{{}, vectorOf(key.across), vectorOf(key.down)};
   const PixelPoint extent = ExtentOf(quad);
-  auto stamp = ClearSurface(static_cast<int>(std::ceil(extent.x)), static_cast<int>(std::ceil(extent.y)));
+  Bitmap stamp(static_cast<int>(std::ceil(extent.x)), static_cast<int>(std::ceil(extent.y)));
   const PixelPoint centre = CentreOf(quad);
-  quad.corner = {stamp->w / 2.0F - centre.x, stamp->h / 2.0F - centre.y};
-  Resample(texture.Pixels(), key.source, quad, key.tint, *stamp);
-  // Run-length coding lets a blit skip the clear pixels and copy the opaque ones.
-  SDL_SetSurfaceRLE(stamp.get(), 1);
+  quad.corner = {stamp.width / 2.0F - centre.x, stamp.height / 2.0F - centre.y};
+  Resample(texture.Pixels(), key.source, quad, stamp);
   return stamp;
 }
 

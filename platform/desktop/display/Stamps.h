@@ -1,9 +1,10 @@
-/// Copies of textures that are already scaled, turned and tinted, so that drawing one in software is a plain blit.
+/// Copies of textures that are already scaled and turned, so that drawing one in software is a plain blit.
 #pragma once
 
 #include "platform/Graphics.h"
 #include "platform/RecentCache.h"
-#include "platform/desktop/display/Sdl.h"
+
+struct SDL_Surface;
 
 namespace vesk::platform {
 
@@ -30,7 +31,6 @@ class Stamps {
     PixelRect source;
     Edge across;
     Edge down;
-    Pixel tint;
 
     bool operator==(const Key&) const = default;
   };
@@ -39,10 +39,10 @@ class Stamps {
     std::size_t operator()(const Key& key) const;
   };
 
-  using Cache = RecentCache<Key, SdlPtr<SDL_Surface>, Hash>;
+  using Cache = RecentCache<Key, Bitmap, Hash>;
 
-  static Key KeyOf(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint);
-  static SdlPtr<SDL_Surface> Make(const Texture& texture, const Key& key);
+  static Key KeyOf(const Texture& texture, PixelRect source, const Quad& quad);
+  static Bitmap Make(const Texture& texture, const Key& key);
 
   /// Kept apart, so that one large picture in motion does not push out all the poses of the small ones.
   Cache _small;
