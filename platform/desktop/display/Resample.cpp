@@ -16,7 +16,11 @@ constexpr int kFractionBits = 16;
 constexpr int kWeightBits = 8;
 constexpr std::uint32_t kFullWeight = 1 << kWeightBits;
 
-Fixed ToFixed(double value) { return std::llround(value * (1 << kFractionBits)); }
+Fixed ToFixed(double value) {
+  constexpr double kFarOutside = 1e9;
+  return std::llround(std::clamp(value, -kFarOutside, kFarOutside) * (1 << kFractionBits));
+}
+
 std::uint32_t WeightOf(Fixed place) { return (place >> (kFractionBits - kWeightBits)) & (kFullWeight - 1); }
 
 /// Mixes all four channels, two to a multiplication.
