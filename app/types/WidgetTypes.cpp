@@ -10,6 +10,7 @@
 #include "framework/UI/AnimatedProgressbarCustom.h"
 #include "framework/UI/ButtonAnimConnect.h"
 #include "framework/UI/CashStackView.h"
+#include "framework/UI/CurrencyItemView.h"
 #include "framework/UI/InstantShow.h"
 #include "framework/UI/LongTappable.h"
 #include "framework/UI/NetworkChecker.h"
@@ -22,7 +23,7 @@ namespace vesk {
 void AddWidgetTypes(TypeRegistry& types) {
   types.Add<IconEffect, IconEffectManager, WaitDestory, TrailEffect>();
   types.Add<FadeInOut, ShakeObject, TimeActiveObj, AnimationController>();
-  types.Add<AnimatedProgressbarCustom, CashStackView, CountUpCash, Speech, NetworkChecker>();
+  types.Add<AnimatedProgressbarCustom, CurrencyItemView, CashStackView, CountUpCash, Speech, NetworkChecker>();
   types.Add<ButtonAnimConnect, InstantShow, LongTappable, TappableObject>();
 }
 
