@@ -2,7 +2,6 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Node.h"
 #include "framework/Sound/MusicFades.h"
 
 namespace vesk {
@@ -16,8 +15,13 @@ void BGMAudio::Describe(Fields& f) {
 
 void BGMAudio::Started() {
   _audioSource->SetVolume(_volume);
-  Play();
+  if (!Models::Instance()) return;
+  auto& modelSoundActive = GetModel<ModelSoundActive>();
+  SetState(modelSoundActive.ActiveStateBGM());
+  modelSoundActive.OnValueChangedBGM.Add(this, &BGMAudio::SetState);
 }
+
+void BGMAudio::SetState(SoundState state) { state == SoundState::On ? Play() : Stop(false); }
 
 void BGMAudio::Play() {
   _isPlay = true;

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
+#include "framework/Architecture/Models/Common/ModelSoundActive.h"
 
 namespace vesk {
 
@@ -16,6 +17,7 @@ class BGMAudio : public Component {
   void Stop(bool isDestory);
   /// While the music is switched off the request is dropped, not kept for later.
   void ChangeBGM(AudioClip clip);
+  void SetState(SoundState state);
 
  private:
   void Started() override;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "framework/Architecture/Models/Common/ModelSoundActive.h"
 #include "framework/Util/RoutineRunner.h"
 
 namespace vesk {
@@ -11,7 +12,7 @@ float LevelStep(const MusicFade& fade) { return fade.seconds > 0 ? Time::Delta()
 
 }  // namespace
 
-bool MusicIsOn() { return true; }
+bool MusicIsOn() { return !Models::Instance() || GetModel<ModelSoundActive>().ActiveStateBGM() == SoundState::On; }
 
 Routine FadeMusicIn(MusicFade fade) {
   fade.source->SetVolume(0);

@@ -5,9 +5,16 @@
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "framework/Architecture/Models/Common/ModelSoundActive.h"
 #include "framework/Sound/BGMAudio.h"
 
 namespace vesk {
+namespace {
+
+/// True too before the settings exist.
+bool EffectsAreOn() { return !Models::Instance() || GetModel<ModelSoundActive>().ActiveStateSE() == SoundState::On; }
+
+}  // namespace
 
 void SoundManager::SoundSet::Describe(Fields& f) {
   f.Required("Name", Name);
@@ -35,6 +42,7 @@ void SoundManager::Play(std::string_view name) {
 }
 
 void SoundManager::Play(std::string_view name, float pitch) {
+  if (!EffectsAreOn()) return;
   if (const SoundSet* set = FindOrReport(name)) {
     _audioSource->SetMixerPitch(pitch);
     _audioSource->PlayOneShot(set->Sound);
