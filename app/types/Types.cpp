@@ -5,6 +5,7 @@ namespace vesk {
 void AddAllTypes(TypeRegistry& types) {
   // The engine has added its own.
   AddFrameworkTypes(types);
+  AddTableTypes(types);
   AddSoundTypes(types);
   AddCloudTypes(types);
   AddChannelTypes(types);

@@ -8,6 +8,7 @@ class TypeRegistry;
 void AddAllTypes(TypeRegistry& types);
 
 void AddFrameworkTypes(TypeRegistry& types);
+void AddTableTypes(TypeRegistry& types);
 void AddSoundTypes(TypeRegistry& types);
 void AddCloudTypes(TypeRegistry& types);
 void AddChannelTypes(TypeRegistry& types);

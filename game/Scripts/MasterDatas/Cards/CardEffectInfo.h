@@ -1,0 +1,82 @@
+/// How much each card effect gives at each rarity and level, and the texts that say so. Rates are fractions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/Localize/TextKey.h"
+#include "game/Scripts/MasterDatas/Cards/CardListInfo.h"
+
+namespace vesk {
+
+struct CardEffectParameter {
+  void Describe(Fields& f);
+
+  float BaseParameter = 0;
+  /// For each level.
+  float AddParameter = 0;
+};
+
+struct CardEffect {
+  void Describe(Fields& f);
+
+  vesk::CardEffectType CardEffectType{};
+  CardEffectParameter FirstParameter;
+  CardEffectParameter SecondParameter;
+};
+
+struct CardEffectGroupWithRarity {
+  void Describe(Fields& f) { f("CardEffects", CardEffects); }
+
+  std::vector<CardEffect> CardEffects;
+};
+
+struct CardEffectTypeDescriptionFormat {
+  void Describe(Fields& f);
+
+  vesk::CardEffectType CardEffectType{};
+  std::string DescriptionFormat;
+  /// Takes the percentage as its one argument.
+  TextKey DescriptionKey;
+};
+
+class CardEffectInfo : public Asset {
+ public:
+  void Describe(Fields& f) override;
+  void Check(ContentCheck& check) override;
+
+  /// These three give null where the table has no such entry.
+  const CardEffectGroupWithRarity* GetCardEffectGroup(int rarity) const;
+  const CardEffect* GetCardEffects(CardEffectType effectType, int rarity) const;
+  const CardEffectTypeDescriptionFormat* GetCardEffectTypeDescriptionFormat(CardEffectType effectType) const;
+
+  /// In steps of 0.1 %.
+  static float CalcRate(const CardEffectParameter& parameter, int level);
+  float GetRate(CardEffectType effectType, int rarity, int level, bool isSecondValue) const;
+
+  /// The sum over records that have an `ID` and a `Lv`. Unknown cards give nothing.
+  template <class OwnedCards>
+  float GetTotalRate(CardEffectType effectType, const OwnedCards& ownedCards) const {
+    float total = 0;
+    for (const auto& owned : ownedCards) AddRateOfCard(total, effectType, owned.ID, owned.Lv);
+    return total;
+  }
+
+  std::vector<std::string> GetRarityNames() const;
+  std::string GetRarityName(int rarity) const;
+
+  /// Empty for an effect that has no text.
+  std::string GetDescription(CardEffectType effectType, float rate) const;
+  std::string GetDescription(CardEffectType effectType, float rate, float nextRate) const;
+
+  std::vector<CardEffectGroupWithRarity> CardEffectsWithRarity;
+  std::vector<CardEffectTypeDescriptionFormat> CardEffectTypeDescriptionFormats;
+  /// Only their number counts; the names shown are texts.
+  std::vector<std::string> CardRarityNames;
+
+ private:
+  void AddRateOfCard(float& total, CardEffectType effectType, int id, int level) const;
+  std::string DescribeEffect(CardEffectType effectType, const std::string& amount) const;
+};
+
+}  // namespace vesk
