@@ -3,6 +3,7 @@
 #include "framework/Architecture/Models/Common/ModelOtherSaveData.h"
 #include "game/Scripts/Models/Collection/ModelLevelOfGacha.h"
 #include "game/Scripts/Models/Collection/ModelOwnedCards.h"
+#include "game/Scripts/Models/Collection/ModelOwnedHero.h"
 #include "game/Scripts/Models/Collection/ModelOwnedSkills.h"
 #include "game/Scripts/Models/Collection/ModelRuneProgress.h"
 #include "game/Scripts/Models/Counters/ModelContinueCountForBattle.h"
@@ -28,9 +29,9 @@ ModelListBromtels::ModelListBromtels() {
   Add<ModelMode>();
   Add<ModelPlayerDeck, ModelLevelOfStage, ModelMissionProgress, ModelOwnedCards, ModelLevelOfGacha,
       ModelGemRewardedAdCount, ModelEnergyRewardedAdCount, ModelDungeonProgress, ModelSpeedUpState, ModelRaceProgress,
-      ModelPlayerProfile, ModelOwnedSkills, ModelEventProgress, ModelRuneProgress, ModelMedal, ModelHeroMission,
-      ModelDailyRewardedCount, ModelBonusCashState, ModelBonusProductState, ModelContinueCountForBattle,
-      ModelOtherSaveData, ModelStoryPackProgress>();
+      ModelPlayerProfile, ModelOwnedSkills, ModelEventProgress, ModelRuneProgress, ModelOwnedHero, ModelMedal,
+      ModelHeroMission, ModelDailyRewardedCount, ModelBonusCashState, ModelBonusProductState,
+      ModelContinueCountForBattle, ModelOtherSaveData, ModelStoryPackProgress>();
 }
 
 }  // namespace vesk

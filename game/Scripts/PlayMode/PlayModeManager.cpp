@@ -1,6 +1,8 @@
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 
+#include "framework/Architecture/MasterData.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
+#include "game/Scripts/MasterDatas/Modes/EventListInfo.h"
 #include "game/Scripts/Models/Progress/ModelEventProgress.h"
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
 
@@ -24,6 +26,17 @@ LevelOfStageData& PlayModeManager::GetLevelOfStageData(ModeWQ mode) {
 PlayerDeckData& PlayModeManager::GetPlayerDeckData(ModeWQ mode) {
   TimedModeProgress* timed = TimedProgressOf(mode);
   return timed ? timed->PlayerUpgradeProgress : GetModel<ModelPlayerDeck>().Data;
+}
+
+const StoryInfo& PlayModeManager::GetStoryInfo() { return GetStoryInfo(GetLevelOfStageData().Timeline); }
+
+const StoryInfo& PlayModeManager::GetStoryInfo(int index) {
+  if (GetPlayMode() != ModeWQ::Event) return GetData<StoryListInfo>().GetStoryInfo(index);
+  return GetData<EventListInfo>().GetEventInfo(GetModel<ModelEventProgress>().Data.EventIndex).StoryInfo;
+}
+
+bool PlayModeManager::HasStory(int index) {
+  return GetPlayMode() == ModeWQ::Event ? index == 0 : GetData<StoryListInfo>().HasStory(index, /*loopable=*/true);
 }
 
 CurrencyKindDouble PlayModeManager::GetCurrencyKindDouble() {

@@ -10,6 +10,8 @@
 
 namespace vesk {
 
+struct StoryInfo;
+
 class PlayModeManager : public SingletonBehaviour<PlayModeManager> {
  public:
   // The mode lives in `ModelMode`, so the questions need no instance.
@@ -18,6 +20,11 @@ class PlayModeManager : public SingletonBehaviour<PlayModeManager> {
 
   static LevelOfStageData& GetLevelOfStageData(ModeWQ mode = GetPlayMode());
   static PlayerDeckData& GetPlayerDeckData(ModeWQ mode = GetPlayMode());
+
+  /// An event has one story of its own, which it gives for any index. The other modes' stories repeat without end.
+  static const StoryInfo& GetStoryInfo();
+  static const StoryInfo& GetStoryInfo(int index);
+  static bool HasStory(int index);
 
   static CurrencyKindDouble GetCurrencyKindDouble();
   static double GetCash();

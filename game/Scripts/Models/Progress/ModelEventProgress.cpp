@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/Architecture/MasterData.h"
+#include "game/Scripts/MasterDatas/Modes/EventBoostIAPInfo.h"
+
 namespace vesk {
 
 void EventProgressData::Describe(Fields& f) {
@@ -39,5 +42,13 @@ void EventProgressData::AddIAPBoostID(int id) {
 }
 
 bool EventProgressData::IsActivatedBoost(int id) const { return std::ranges::count(IAPBoostIds, id) > 0; }
+
+std::vector<const EventBoostData*> EventProgressData::GetActivatedBoost() const {
+  std::vector<const EventBoostData*> boosts;
+  for (const EventBoostData& boost : GetData<EventBoostIAPInfo>().Items) {
+    if (IsActivatedBoost(boost.ID)) boosts.push_back(&boost);
+  }
+  return boosts;
+}
 
 }  // namespace vesk

@@ -7,6 +7,8 @@
 
 namespace vesk {
 
+struct EventBoostData;
+
 struct EventProgressData : TimedModeProgress {
   void Describe(Fields& f);
 
@@ -24,6 +26,8 @@ struct EventProgressData : TimedModeProgress {
 
   void AddIAPBoostID(int id);
   bool IsActivatedBoost(int id) const;
+  /// In the table's order.
+  std::vector<const EventBoostData*> GetActivatedBoost() const;
 
   bool IsComplete = false;  ///< The story is finished and its medal given.
   int EventIndex = -1;      ///< The place in the rotation of events.
