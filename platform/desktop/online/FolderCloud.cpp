@@ -112,7 +112,7 @@ void FolderCloud::Load() {
 }
 
 void FolderCloud::Push() {
-  if (_mode == ServiceMode::Hang) return;
+  if (_mode == ServiceMode::Hang) return AnswerLater([this] { Push(); });
   // The file is written at once, since no frame follows the push that is asked for at quit.
   const bool success = _isSignedIn && _options.cloudSave && Attempt("push", [this] { MergeIntoCloud(); });
   AnswerLater([this, success] { Notify(_listener.saveComplete, success); });
@@ -132,8 +132,17 @@ void FolderCloud::Set(const std::string& key, CloudValue value) {
   _hasUnpushed = true;
 }
 
+void FolderCloud::SetMode(ServiceMode mode) {
+  _mode = mode;
+  for (auto& answer : std::exchange(_hanging, {})) AnswerLater(std::move(answer));
+}
+
 void FolderCloud::AnswerLater(std::function<void()> answer) {
-  if (_mode != ServiceMode::Hang) _mainThread.Post(std::move(answer));
+  if (_mode == ServiceMode::Hang) {
+    _hanging.push_back(std::move(answer));
+  } else {
+    _mainThread.Post(std::move(answer));
+  }
 }
 
 bool FolderCloud::Attempt(std::string_view what, const std::function<void()>& request) {

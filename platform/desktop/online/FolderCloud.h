@@ -32,7 +32,8 @@ class FolderCloud : public Cloud {
   void Push() override;
   std::optional<CloudValue> Find(const std::string& key) const override;
   void Set(const std::string& key, CloudValue value) override;
-  void SetMode(ServiceMode mode) override { _mode = mode; }
+  /// Requests that hung are served once the mode is another.
+  void SetMode(ServiceMode mode) override;
 
  private:
   void AnswerLater(std::function<void()> answer);
@@ -47,6 +48,7 @@ class FolderCloud : public Cloud {
   Listener _listener;
   Options _options;
   ServiceMode _mode = ServiceMode::Ok;
+  std::vector<std::function<void()>> _hanging;
   Entries _cache;
   bool _isSignedIn = false;
   bool _hasUnpushed = true;

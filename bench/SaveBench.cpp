@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+
+#include "bench/BenchRun.h"
+#include "framework/Architecture/Models/Levels/ModelLevelPlayData.h"
+#include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
+#include "game/Scripts/Models/Collection/ModelOwnedCards.h"
+#include "game/Scripts/Models/Collection/ModelOwnedSkills.h"
+#include "game/Scripts/Models/Missions/ModelMedal.h"
+#include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
+#include "platform/Storage.h"
+
+namespace vesk {
+namespace {
+
+constexpr int kCards = 60;
+constexpr int kSkills = 8;
+constexpr int kBattlesReached = 180;
+
+/// Fills the records that grow with play, and changes each of them when it is called again.
+void PlayLateGame() {
+  for (int id = 0; id < kCards; ++id) ++GetModel<ModelOwnedCards>().Data.OwnedCards[id].Lv;
+  for (int id = 0; id < kSkills; ++id) ++GetModel<ModelOwnedSkills>().Data.Owneds[id].Lv;
+  for (int battle = 0; battle < kBattlesReached; ++battle) {
+    GetModel<ModelLevelPlayData>().Data[battle].AddClearCount();
+    GetModel<ModelMedal>().AddMedal("battle_" + std::to_string(battle));
+  }
+  GetModel<ModelPlayerDeck>().Data.LvOfCastleHPUp();
+  GetModel<ModelWalletDouble>().Add(CurrencyKindDouble::Cash, 1e9);
+}
+
+/// Should stay under 5 ms. Signed in, every value is written twice: to the save file and to the cloud cache.
+void SaveAllModelsOfALateGame(benchmark::State& state) {
+  BenchRun run("Saves");
+  Preferences::SetInt("CloudSaveKey", static_cast<int>(state.range(0)));
+  run.Frames(1, Engine::Drawing::Skip);
+  for ([[maybe_unused]] auto iteration : state) {
+    state.PauseTiming();
+    PlayLateGame();
+    state.ResumeTiming();
+    for (ISavableModel* model : Models::Instance()->GetALLModel()) model->Save();
+    Platform().storage->Commit();
+  }
+}
+BENCHMARK(SaveAllModelsOfALateGame)->ArgName("signed_in")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The read and write calls that this process has made, by the kernel's count.
+double ReadsAndWrites() {
+  std::ifstream counters("/proc/self/io");
+  double calls = 0;
+  std::string name;
+  for (double count = 0; counters >> name >> count;) {
+    if (name == "syscr:" || name == "syscw:") calls += count;
+  }
+  return calls;
+}
+
+/// `io_calls` is the total over all frames, and should be 0.
+void FrameThatSavedNothing(benchmark::State& state) {
+  BenchRun run("Saves");
+  run.Frames(1, Engine::Drawing::Skip);
+  const double first = ReadsAndWrites();
+  const double before = ReadsAndWrites();
+  for ([[maybe_unused]] auto iteration : state) run.Frames(1, Engine::Drawing::Skip);
+  const double costOfCounting = before - first;
+  state.counters["io_calls"] = ReadsAndWrites() - before - costOfCounting;
+}
+BENCHMARK(FrameThatSavedNothing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vesk

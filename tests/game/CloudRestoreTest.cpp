@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "framework/Architecture/Flow/PopUp/PopUpManager.h"
+#include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
+#include "framework/CloudSave/CloudSaveManager.h"
+#include "game/CloudSave/CloudLoad.h"
+#include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
+#include "platform/Cloud.h"
+#include "platform/desktop/storage/Files.h"
+#include "tools/playtest/Player.h"
+#include "tools/support/Checkout.h"
+#include "tools/support/TempFolder.h"
+
+namespace vesk {
+namespace {
+
+using platform::ServiceMode;
+
+PlayerDeckData& Deck() { return GetModel<ModelPlayerDeck>().Data; }
+
+/// Devices with data folders of their own and one cloud folder. One is in use at a time.
+class CloudRestoreTest : public testing::Test {
+ protected:
+  void TearDown() override { PutDown(); }
+
+  void PickUp(const char* device) {
+    PutDown();
+    _session.emplace(LaunchOptions{.contentFolders = {CheckoutPath("tests/content"), CheckoutPath("content")},
+                                   .firstScene = "CloudRestore",
+                                   .dataDir = _root.Path() / device,
+                                   .cloudDir = _root.Path() / "cloud"});
+    PopUpManager::Instance()->Open(PopUpKey::SETTING);
+    _session->Wait(1);
+  }
+
+  void PutDown() {
+    if (!_session) return;
+    _session->Quit();
+    EXPECT_EQ(_session->Faults(), 0);
+  }
+
+  Player You() { return Player(*_session); }
+
+  void SignIn() {
+    You().Tap("login");
+    _session->Wait(2);
+  }
+
+  /// Progress is made both before the sign-in, which the full push carries, and after it, which is mirrored.
+  void PlayOnFirstDevice() {
+    PickUp("first");
+    Deck().SetRank(3);
+    CloudData::Instance().SavePrefs("IsTutorialEnded", 1);
+    SignIn();
+    GetModel<ModelWalletDouble>().Add(CurrencyKindDouble::Gem, 321);
+  }
+
+  TempFolder _root;
+  std::optional<PlaySession> _session;
+};
+
+TEST_F(CloudRestoreTest, TheSecondDeviceGetsTheFirstOnesProgressIntoTheRecordsThatItsScreensHold) {
+  PlayOnFirstDevice();
+  PickUp("second");
+  const DateTime bought(2027, 1, 2);
+  CloudData::Instance().Save("PURCHASE_ONE_TIME_PACK", true);
+  CloudData::Instance().Save("StoryupPurchaseTime", bought);
+  CloudData::Instance().SavePrefs("speedUpTry", 1);
+  PlayerDeckData& held = Deck();
+  held.OnRankUp.Add([] {});
+  SignIn();
+
+  EXPECT_EQ(held.SoldierGrade, 3);
+  EXPECT_TRUE(held.OnRankUp.HasHandlers());
+  EXPECT_EQ(Preferences::GetInt("IsTutorialEnded"), 1);
+  You().Expect("gems", "321");
+  You().ExpectAbsent("SETTING");
+  You().ExpectAbsent("blocker");
+  // What the cloud lacks stays as it was.
+  EXPECT_TRUE(CloudData::Instance().Load("PURCHASE_ONE_TIME_PACK", false));
+  EXPECT_EQ(CloudData::Instance().Load("StoryupPurchaseTime", DateTime()), bought);
+  EXPECT_EQ(Preferences::GetInt("speedUpTry"), 1);
+}
+
+TEST_F(CloudRestoreTest, ACrashAsTheRestoreEndsDoesNotBringTheOldStateBack) {
+  PlayOnFirstDevice();
+  PickUp("second");
+  You().Tap("login");
+  ASSERT_TRUE(CloudSaveManager::IsCloudLoadWait());
+  for (int frame = 0; frame < 200 && CloudSaveManager::IsCloudLoadWait(); ++frame) _session->Frames();
+  _session->KillAndLaunch();
+
+  EXPECT_FALSE(CloudSaveManager::IsCloudLoadWait());
+  EXPECT_EQ(Deck().SoldierGrade, 3);
+  You().ExpectAbsent("login");
+}
+
+TEST_F(CloudRestoreTest, GivingUpFreesTheScreenAndLeavesTheRestoreToTheNextLaunch) {
+  PlayOnFirstDevice();
+  PickUp("second");
+  const std::string cloudFile = *platform::files::Read(_root.Path() / "cloud/cloud.json");
+  _root.Write("cloud/cloud.json", "garbage");
+  Deck().SetRank(1);
+  You().Tap("login");
+  _session->Wait(5.5);
+  You().ExpectAbsent("FAILED_SIGN_IN");
+  You().Until("FAILED_SIGN_IN/close", 2);
+  You().Tap("FAILED_SIGN_IN/close");
+  You().ExpectAbsent("blocker");
+  EXPECT_EQ(Deck().SoldierGrade, 1);
+
+  _session->Relaunch();
+  EXPECT_EQ(platform::files::Read(_root.Path() / "cloud/cloud.json"), "garbage");
+  _root.Write("cloud/cloud.json", cloudFile);
+  CloudLoad::Instance()->Login();
+  _session->Wait(2);
+  EXPECT_EQ(Deck().SoldierGrade, 3);
+}
+
+TEST_F(CloudRestoreTest, TryingAgainAfterAFailedLoadFinishesTheRestore) {
+  PlayOnFirstDevice();
+  PickUp("second");
+  const std::string cloudFile = *platform::files::Read(_root.Path() / "cloud/cloud.json");
+  _root.Write("cloud/cloud.json", "garbage");
+  You().Tap("login");
+  You().Until("FAILED_SIGN_IN/apply");
+  _root.Write("cloud/cloud.json", cloudFile);
+  You().Tap("FAILED_SIGN_IN/apply");
+  _session->Wait(2);
+  EXPECT_EQ(Deck().SoldierGrade, 3);
+}
+
+TEST_F(CloudRestoreTest, OneUnreadableModelDoesNotCostTheOthers) {
+  PlayOnFirstDevice();
+  PickUp("second");
+  Deck().SetRank(1);
+  Platform().cloud->Set("PlayerDeck", "not Base64");
+  SignIn();
+  EXPECT_EQ(Deck().SoldierGrade, 1);
+  You().Expect("gems", "321");
+}
+
+TEST_F(CloudRestoreTest, AFailedSignInFreesTheScreenAndTheButtonRestsForTenSeconds) {
+  PickUp("first");
+  _session->SetServiceMode("cloud", ServiceMode::Fail);
+  SignIn();
+  You().ExpectAbsent("blocker");
+  _session->SetServiceMode("cloud", ServiceMode::Ok);
+  SignIn();
+  EXPECT_FALSE(CloudSaveManager::IsAutoLogin());
+  _session->Wait(7);
+  SignIn();
+  EXPECT_TRUE(CloudSaveManager::IsEnableSave());
+}
+
+}  // namespace
+}  // namespace vesk
