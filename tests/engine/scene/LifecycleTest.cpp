@@ -66,6 +66,13 @@ class Lifecycle : public EngineTest {
  protected:
   Lifecycle() { TypeRegistry::Get().Add<Probe, SteppingProbe>(); }
 
+  /// What a test has hung on a probe refers to that test's locals, which are gone by the time the run quits.
+  ~Lifecycle() override {
+    for (const Node& node : Root().Children()) {
+      if (Probe* probe = node.Find<Probe>()) probe->OnNote.Clear();
+    }
+  }
+
   static std::vector<std::string> TakeTrace() { return std::exchange(PerRun<Trace>().lines, {}); }
 
   template <class T = Probe>
