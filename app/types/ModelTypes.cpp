@@ -1,11 +1,15 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
+#include "framework/Ad/AdWatchCounter.h"
 #include "framework/Architecture/Models/Levels/ModelLevelOrder.h"
 #include "framework/Architecture/Models/ModelListDefault.h"
 #include "framework/Architecture/Models/Wallet/ItemConfig.h"
 #include "framework/Architecture/Models/Wallet/ModelInventory.h"
 #include "framework/Architecture/Models/Wallet/ModelWallet.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
+#include "framework/Life/LifeRecoveringStateUpdater.h"
+#include "framework/Life/LifeView.h"
+#include "framework/Life/PopUpNoMoreLife.h"
 #include "game/Scripts/Models/ModelListBromtels.h"
 #include "game/Scripts/Models/ModelRemoteConfig.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
@@ -17,7 +21,8 @@ namespace vesk {
 void AddModelTypes(TypeRegistry& types) {
   types.Add<ModelListDefault, ModelListBromtels, ModelRemoteConfig, ModelLevelOrder>();
   types.Add<ModelWalletDouble, ModelInventory, ModelWallet, ModelCurrencyItemConfig, ModelInventoryItemConfig>();
-  types.Add<PlayModeManager, WalletViewDouble, WalletPresenter>();
+  types.Add<PlayModeManager, WalletViewDouble, WalletPresenter, AdWatchCounter>();
+  types.Add<LifeRecoveringStateUpdater, LifeView, LifeViewPresenter, PopUpNoMoreLife>();
 }
 
 }  // namespace vesk
