@@ -47,17 +47,12 @@ class CloudData {
   /// A value that cannot be read as `T` is reported, and gives the default.
   template <class T>
   T Load(const std::string& key, T defaultValue) {
-    std::optional<T> stored = ReadLocal<T>(key);
-    return stored ? std::move(*stored) : std::move(defaultValue);
-  }
-
-  /// Fills `record` in place, so that its holders and handlers keep working. False, with `record` untouched, when
-  /// the key is absent or unreadable.
-  template <class T>
-  bool LoadInto(const std::string& key, T& record) {
-    if (!ReadLocal<T>(key)) return false;
-    FromJson(*FindLocal(key), record);
-    return true;
+    try {
+      if (const std::string* json = FindLocal(key)) return Deserialize<T>(*json);
+    } catch (const DataError&) {
+      ReportUnreadable(key);
+    }
+    return defaultValue;
   }
 
   bool KeyExists(const std::string& key) const { return FindLocal(key) != nullptr; }
@@ -91,14 +86,6 @@ class CloudData {
     }
   }
 
-  /// As `LoadInto`, but an unreadable text throws `DataError`; `record` is then untouched too.
-  template <class T>
-  requires(!CloudPrimitive<T>) bool LoadCloudInto(const std::string& key, T& record) {
-    if (!LoadData<T>(key)) return false;
-    FromJson(_prefs.GetSerialized(key), record);
-    return true;
-  }
-
   /// A record travels as a text, so ask for it with `std::string`.
   template <CloudPrimitive T>
   bool KeyExistsCloud(const std::string& key, const T& defaultValue = GetDefault<T>()) {
@@ -130,16 +117,6 @@ class CloudData {
     T value{};
     FromJson(json, value);
     return value;
-  }
-
-  template <class T>
-  std::optional<T> ReadLocal(const std::string& key) {
-    try {
-      if (const std::string* json = FindLocal(key)) return Deserialize<T>(*json);
-    } catch (const DataError&) {
-      ReportUnreadable(key);
-    }
-    return std::nullopt;
   }
 
   template <class T>

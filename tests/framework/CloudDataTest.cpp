@@ -1,6 +1,5 @@
 #include "framework/CloudSave/CloudData.h"
 
-#include "engine/core/Signal.h"
 #include "framework/CloudSave/Base64.h"
 #include "platform/Cloud.h"
 #include "platform/Storage.h"
@@ -19,7 +18,6 @@ struct Purse {
 
   double coins = 0;
   OrderedMap<int, std::string> cards;
-  Signal<> OnChanged;
 };
 
 class CloudDataTest : public EngineTest {
@@ -81,18 +79,12 @@ TEST_F(CloudDataTest, TheCloudHoldsEscapedTextsAndBase64AndReadsSentinelsAsAbsen
   EXPECT_TRUE(Preferences::HasKey("count"));
 }
 
-TEST_F(CloudDataTest, ARecordIsFilledInPlaceOrNotAtAll) {
-  Purse purse{.coins = 1};
-  purse.OnChanged.Add([] {});
+TEST_F(CloudDataTest, ADamagedCloudRecordIsAnErrorAndNoReasonToDistrustTheDevice) {
   for (const std::string& damaged : {std::string("not Base64"), ToBase64(R"({"coins": 2, "cards": 3})")}) {
     Platform().cloud->Set("purse", damaged);
-    EXPECT_THROW(Data().LoadCloudInto("purse", purse), DataError);
-    EXPECT_EQ(purse.coins, 1);
+    EXPECT_THROW(Data().LoadCloud("purse", Purse()), DataError);
   }
-  Platform().cloud->Set("purse", ToBase64(R"({"coins": 25})"));
-  EXPECT_TRUE(Data().LoadCloudInto("purse", purse));
-  EXPECT_EQ(purse.coins, 25);
-  EXPECT_TRUE(purse.OnChanged.HasHandlers());
+  EXPECT_FALSE(Platform().storage->NeedsRecovery());
 }
 
 TEST_F(CloudDataTest, AnUnreadableValueStartsTheGameAnewFromTheSpareAndItsDefaultGoesNowhere) {
