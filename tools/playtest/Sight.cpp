@@ -105,7 +105,14 @@ std::vector<std::string> Sight::TextsOf(const Node& node) const {
 
 std::vector<std::string> Sight::OpenPopUps() const {
   const PopUpManager* manager = World::Get().FindFirst<PopUpManager>();
-  return manager ? manager->OpenList() : std::vector<std::string>();
+  std::vector<std::string> keys = manager ? manager->OpenList() : std::vector<std::string>();
+  // Those that outlive the scene, such as the notice of a damaged save, belong to no manager.
+  for (const Node& top : World::Get().Root().Children()) {
+    const PopUpBase* popUp = top.FindBelow<PopUpBase>();
+    if (!popUp || !popUp->IsActiveAndEnabled() || popUp->GetNode().FindAbove<PopUpManager>()) continue;
+    if (std::ranges::find(keys, popUp->Key()) == keys.end()) keys.emplace_back(popUp->Key());
+  }
+  return keys;
 }
 
 Rect Sight::RectOf(const Node& node) const {
