@@ -10,6 +10,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddCloudTypes(types);
   AddChannelTypes(types);
   AddModelTypes(types);
+  AddBattleScreenTypes(types);
   AddWidgetTypes(types);
 }
 
