@@ -3,6 +3,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "framework/Localize/Localizer.h"
 #include "game/Scripts/MasterDatas/Lookup.h"
+#include "game/Scripts/Models/Progress/ModelEventProgress.h"
 #include "game/Scripts/Models/Progress/ModelMode.h"
 
 namespace vesk {
@@ -42,7 +43,8 @@ DeckInfo& DeckListInfo::GetDeckInfo(int index) const { return *Wrapped(DeckInfos
 bool DeckListInfo::CanEvolution(int rank) const {
   if (!HasDeck(rank)) return false;
   if (CurrentPlayMode() != ModeWQ::Event) return true;
-  return false;
+  const EventProgressData& event = GetModel<ModelEventProgress>().Data;
+  return event.Progress.Battle >= event.PlayerUpgradeProgress.SoldierGrade + 1;
 }
 
 }  // namespace vesk

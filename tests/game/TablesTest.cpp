@@ -1,0 +1,136 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentCheck.h"
+#include "framework/Architecture/MasterData.h"
+#include "framework/Localize/LocalizeDataAsset.h"
+#include "framework/Localize/Localizer.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "game/Scripts/MasterDatas/Cards/CardEffectInfo.h"
+#include "game/Scripts/MasterDatas/Cards/CardGachaInfo.h"
+#include "game/Scripts/MasterDatas/Decks/UpgradeParameterInfo.h"
+#include "game/Scripts/MasterDatas/Dungeons/DungeonListInfo.h"
+#include "game/Scripts/MasterDatas/Heroes/EquipmentInfo.h"
+#include "game/Scripts/MasterDatas/Skills/RuneListInfo.h"
+#include "game/Scripts/MasterDatas/Stages/OverrideInfos.h"
+#include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
+#include "platform/Clock.h"
+#include "tests/support/ModelsTest.h"
+
+namespace vesk {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class Tables : public ModelsTest {
+ protected:
+  template <class T>
+  T& Make(std::string_view json) {
+    return dynamic_cast<T&>(Assets::Get().Make(ParseJson(json, "fixture"), TypeName(typeid(T))));
+  }
+};
+
+TEST_F(Tables, UpgradePricesGoFromTheListToTheFormula) {
+  UpgradeCostOfEnergyChargeSpeedData energy;
+  energy.CostsOfEarlyPart = {5, 6};
+  for (const auto& [level, price] : {std::pair{1, 6.0}, {2, 253}, {11, 73}, {20, 217}, {21, 253}, {23, 352.28}}) {
+    EXPECT_NEAR(energy.GetCost(level), price, 0.01) << level;
+  }
+
+  UpgradeCostOfCastleHPData castle;
+  castle.Cost = 100.9;
+  castle.CostIncreaseRatePerLv = 1.1F;
+  EXPECT_EQ(castle.GetCost(0), 100);
+  EXPECT_EQ(castle.GetCost(2), 122);
+}
+
+TEST_F(Tables, TuningReplacesTheBaseEnergySpeedOnlyInTheClassicMode) {
+  UpgradeParameterInfo upgrades;
+  upgrades.EnergyChargeSpeed = {.BaseValue = 4, .IncreaseRatePerLv = 0.25F};
+  GameConstant::Get().EnergyChargeSpeedBaseup = 1;
+  GameConstant::Get().EnergyChargeSpeedBaseup_All = 2;
+
+  EXPECT_EQ(upgrades.CalcEnergyChargeSpeed(2), 1.5F);
+  GetModel<ModelPlayerDeck>().Data.RankUp();
+  EXPECT_EQ(upgrades.CalcEnergyChargeSpeed(2), 2.5F);
+  GetModel<ModelMode>().Data.Mode = ModeWQ::Race;
+  EXPECT_EQ(upgrades.CalcEnergyChargeSpeed(2), 4.5F);
+}
+
+TEST_F(Tables, OverridesCountFromOneAndTheFirstMatchWins) {
+  OverrideInfos overrides;
+  overrides.BattleList.assign(2, {{ModeWQ::Classic, 7, 1}, 1, {}});
+  EXPECT_EQ(overrides.GetOverrideBattleInfo(ModeWQ::Classic, 0, 0, 7), &overrides.BattleList[0]);
+  EXPECT_FALSE(overrides.GetOverrideBattleInfo(ModeWQ::Classic, 1, 1, 7));
+  EXPECT_FALSE(overrides.GetOverrideBattleInfo(ModeWQ::Race, 0, 0, 7));
+}
+
+TEST_F(Tables, CardRatesRoundHalvesToEvenAndCountEachListedEffect) {
+  EXPECT_EQ(CardEffectInfo::CalcRate({0.0625F, 0}, 3), 0.062F);
+  EXPECT_EQ(CardEffectInfo::CalcRate({0.0625F, 0.0625F}, 2), 0.188F);
+
+  GetData<CardListInfo>().CardInfosWithRarity = {
+      {{Make<CardInfo>(R"({"ID": 0, "CardEffectType": ["BaseHP", "BaseHP", "CoinsGained"], "Icon": "icons/gem"})")}}};
+  const auto& effects =
+      Make<CardEffectInfo>(R"({"CardRarityNames": ["Common"], "CardEffectsWithRarity": [{"CardEffects": [
+      {"CardEffectType": "BaseHP", "FirstParameter": {"BaseParameter": 0.25, "AddParameter": 0.125}}]}]})");
+  struct Owned {
+    int ID;
+    int Lv;
+  };
+  EXPECT_EQ(effects.GetTotalRate(CardEffectType::BaseHP, std::vector<Owned>{{0, 2}, {999, 1}}), 1.0F);
+}
+
+TEST_F(Tables, ARollPicksItsRarityByWeight) {
+  CardGachaInfo odds;
+  odds.RarityRates = {{{0, 0}}, {{70, 25, 5}}};
+  for (const auto& [roll, rarity] : {std::pair{0.5F, 0}, {0.75F, 1}, {0.97F, 2}, {1.0F, 0}}) {
+    EXPECT_EQ(odds.RarityOfRoll(9, roll), rarity) << roll;
+  }
+  EXPECT_EQ(odds.RarityOfRoll(0, 0.5F), 0);
+}
+
+TEST_F(Tables, EquipmentBuildsItsKeysAndRoundsItsTexts) {
+  Localizer::Data().AddData("equipment_description_movespeed", "Speed {0}", 0);
+  Localizer::Data().AddData("all", "All {0}", 0);
+  const auto& piece = Make<EquipmentInfo>(R"({"id": 12, "slot": "Helmet", "icon": "icons/gem",
+      "effect": {"EffectType": "MoveSpeed"}, "effectPassive": {"EffectType": "AllVesksHPRate", "DescriptionKey": "all"},
+      "valueBase": 0.0625, "valueAdd": 0.125, "valuePassiveBase": 0.01234})");
+  EXPECT_EQ(piece.NameKey(), "equipment_name_helmet_12");
+  EXPECT_EQ(piece.Description(0, 1), "Speed 6.2% <color=#0F0>(+12.6%)</color>");
+  EXPECT_EQ(piece.DescriptionPassive(0), "All 1.23%");
+}
+
+TEST_F(Tables, RunesOfAnotherBoardCountNothingAndABadBoardIndexIsReset) {
+  const auto& runes = Make<RuneListInfo>(R"({"Patterns": [{"RuneInfos": [{"ID": 1, "Rune":
+      {"ID": 1, "RuneType": "Coins", "ValueAdd": 0.02, "ValueAddLast": 0.05, "MaxLevel": 5, "Icon": "icons/gem"}}]}]})");
+  GameConstant::Get().RuneListPatternIndex = 3;
+  EXPECT_FLOAT_EQ(runes.GetRuneValue({{1, 4}, {77, 2}}, RuneType::Coins), 0.08F);
+  EXPECT_FLOAT_EQ(runes.GetRuneValue({{1, 5}}, RuneType::Coins), 0.13F);
+  EXPECT_EQ(GameConstant::Get().RuneListPatternIndex, 0);
+}
+
+TEST_F(Tables, TheDailyDungeonFollowsTheWeekdayAndLevelsRunPastTheTable) {
+  DungeonListInfo dungeons;
+  dungeons.DungeonLevelsInfos.resize(5);
+  while (DateTime::Now().DayOfWeek() != Weekday::Monday) Platform().clock->Advance(TimeSpan::FromDays(1).Ticks());
+  for (const int position : {4, 3, 4, 3, 4, 3, 3}) {
+    EXPECT_EQ(dungeons.GetDungeonLevelsInfo(DungeonListInfo::kDailyDungeonId), &dungeons.DungeonLevelsInfos[position]);
+    Platform().clock->Advance(TimeSpan::FromDays(1).Ticks());
+  }
+
+  DungeonLevelData first;
+  DungeonLevelData last;
+  const DungeonLevelsInfo dungeon{.DungeonLevelDatas = {first, last}};
+  EXPECT_EQ(&dungeon.GetDungeonLevelInfo(25), &last);
+  EXPECT_EQ(last.Level, 25);
+}
+
+TEST_F(Tables, TheContentCheckNamesTheFileThatBreaksALimit) {
+  WriteContent("tables/broken.json", R"({"type": "CardListInfo", "CardInfosWithRarity": [{"Cards": [
+      {"ID": 5, "CardEffectType": ["BaseHP"], "Icon": "icons/gem"}]}]})");
+  EXPECT_THAT(ContentCheck::Run(), Contains(HasSubstr("broken.json:2: by its place this card's id is 0")));
+}
+
+}  // namespace
+
+}  // namespace vesk
