@@ -3,9 +3,10 @@
 #include <fstream>
 
 #include "bench/BenchRun.h"
-#include "framework/Architecture/Models/Levels/ModelLevelPlayData.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
+#include "framework/UserProperty/ModelUserProperty.h"
 #include "game/Scripts/Models/Collection/ModelOwnedCards.h"
+#include "game/Scripts/Models/Collection/ModelOwnedHero.h"
 #include "game/Scripts/Models/Collection/ModelOwnedSkills.h"
 #include "game/Scripts/Models/Missions/ModelMedal.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kCards = 60;
 constexpr int kSkills = 8;
+constexpr int kMedals = 12;
+constexpr int kEquipment = 90;
 constexpr int kBattlesReached = 180;
 
 /// Fills the records that grow with play, and changes each of them when it is called again.
@@ -23,9 +26,11 @@ void PlayLateGame() {
   for (int id = 0; id < kCards; ++id) ++GetModel<ModelOwnedCards>().Data.OwnedCards[id].Lv;
   for (int id = 0; id < kSkills; ++id) ++GetModel<ModelOwnedSkills>().Data.Owneds[id].Lv;
   for (int battle = 0; battle < kBattlesReached; ++battle) {
-    GetModel<ModelLevelPlayData>().Data[battle].AddClearCount();
-    GetModel<ModelMedal>().AddMedal("battle_" + std::to_string(battle));
+    GetModel<ModelUserProperty>().Data.AddStartCount("battle_" + std::to_string(battle));
   }
+  for (int medal = 0; medal < kMedals; ++medal)
+    GetModel<ModelMedal>().AddMedal("event_" + std::to_string(medal), medal);
+  for (int id = 0; id < kEquipment; ++id) GetModel<ModelOwnedHero>().Data.AddProgress(EquipmentSlot::Ring, id, 1);
   GetModel<ModelPlayerDeck>().Data.LvOfCastleHPUp();
   GetModel<ModelWalletDouble>().Add(CurrencyKindDouble::Cash, 1e9);
 }
