@@ -15,5 +15,6 @@ void AddChannelTypes(TypeRegistry& types);
 void AddModelTypes(TypeRegistry& types);
 void AddBattleScreenTypes(TypeRegistry& types);
 void AddWidgetTypes(TypeRegistry& types);
+void AddShellTypes(TypeRegistry& types);
 
 }  // namespace vesk

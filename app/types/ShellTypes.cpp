@@ -1,0 +1,32 @@
+#include "app/types/Types.h"
+#include "engine/assets/TypeRegistry.h"
+#include "game/Scripts/Loading/LoadSceneScript.h"
+#include "game/Scripts/Loading/ProgressUI.h"
+#include "game/Scripts/PlayMode/PlayModeInit.h"
+#include "game/Scripts/Screens/References.h"
+#include "game/Scripts/Screens/ScreenCard.h"
+#include "game/Scripts/Screens/ScreenSwitcher.h"
+#include "game/Scripts/Screens/ScreenUpgrade.h"
+#include "game/Scripts/Screens/StageFooter.h"
+#include "game/Scripts/UIs/Tabs/TabSwitcher.h"
+#include "game/Scripts/UIs/Widgets/IconTextView.h"
+#include "game/Scripts/UIs/Widgets/LockStory.h"
+#include "game/Scripts/UIs/Widgets/MissionView.h"
+#include "game/Scripts/UIs/Widgets/PotionCountView.h"
+#include "game/Scripts/UIs/Widgets/SafeArea.h"
+#include "game/Scripts/UIs/Widgets/SpriteSetter.h"
+#include "game/Scripts/UIs/Widgets/SyncTransform.h"
+#include "game/Scripts/UIs/Widgets/ToggleMobileUI.h"
+#include "game/Scripts/UIs/Widgets/UISwitcher.h"
+
+namespace vesk {
+
+void AddShellTypes(TypeRegistry& types) {
+  types.Add<LoadSceneScript, ProgressUI>();
+  types.Add<PlayModeInit, References, NavigationLock, ScreenSwitcher, StageFooter, ScreenCard, ScreenUpgrade>();
+  types.Add<TabCell, TabGroup, TabSwitcher>();
+  types.Add<SafeArea, SyncTransform, UISwitcher, ToggleMobileUI, SpriteSetter, IconTextView>();
+  types.Add<LockStory, MissionView, PotionCountView>();
+}
+
+}  // namespace vesk

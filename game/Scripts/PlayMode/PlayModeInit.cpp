@@ -1,0 +1,105 @@
+#include "game/Scripts/PlayMode/PlayModeInit.h"
+
+#include "engine/ui/Button.h"
+#include "framework/Architecture/Flow/Screen/ScreenManager.h"
+#include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
+#include "framework/CloudSave/CloudData.h"
+#include "framework/CloudSave/Preferences.h"
+#include "framework/Effects/FadeInOut.h"
+#include "framework/Events/EventKind.h"
+#include "framework/Events/GameEvents.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "framework/UI/CashStackView.h"
+#include "framework/UserProperty/ModelUserProperty.h"
+#include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/Screens/References.h"
+#include "game/Scripts/Screens/ScreenSwitcher.h"
+
+namespace vesk {
+namespace {
+
+ModelWalletDouble& Wallet() { return GetModel<ModelWalletDouble>(); }
+
+int StartCount() { return GetModel<ModelUserProperty>().Data.StartCount(); }
+
+}  // namespace
+
+void PlayModeInit::Describe(Fields& f) {
+  f("backBtn", _backBtn);
+  f("cashStackView", _cashStackView);
+  f("gemStackView", _gemStackView);
+  f("footerTabGroup", _footerTabGroup);
+  f("giveGemEvent", _giveGemEvent);
+  f("screenSwitcher", _screenSwitcher);
+  f("raceLockIndexes", _raceLockIndexes);
+  f("eventLockIndexes", _eventLockIndexes);
+  f("classicLockIndexes", _classicLockIndexes);
+}
+
+void PlayModeInit::Started() {
+  _screenSwitcher->Init();
+  _backBtn->OnClick.Add(this, [] { PlayModeManager::Instance()->BackToClassic(); });
+  PlayModeManager::Instance()->OnModeChanged.Add(this, &PlayModeInit::OnModeChanged);
+  ShowCash();
+  ShowGems();
+  WatchForGemGift();
+  Wallet().OnUseSuccess.Add(this, &PlayModeInit::OnSpent);
+}
+
+void PlayModeInit::ShowCash() { _cashStackView->SetCash(PlayModeManager::GetCash()); }
+
+void PlayModeInit::ShowGems() { _gemStackView->SetCash(Wallet().GetCount(CurrencyKindDouble::Gem)); }
+
+void PlayModeInit::OnSpent(CurrencyKindDouble kind, double /*amount*/) {
+  if (kind == CurrencyKindDouble::Gem) ShowGems();
+  if (kind == PlayModeManager::GetCurrencyKindDouble()) ShowCash();
+}
+
+void PlayModeInit::WatchForGemGift() {
+  if (StartCount() < GameConstant::Get().CardOpenBattleCount) {
+    GameEvents::OnEvent().Add(this, &PlayModeInit::OnGameEvent);
+  } else {
+    // The last run may have ended during the battle that earns it.
+    PayGemGiftIfDue();
+  }
+}
+
+void PlayModeInit::OnGameEvent(const GameEvent& event) {
+  if (event.Name == EventKind::READY) PayGemGiftIfDue();
+}
+
+void PlayModeInit::PayGemGiftIfDue() {
+  const GameConstant& tuning = GameConstant::Get();
+  if (StartCount() != tuning.CardOpenBattleCount || Preferences::GetInt(FirstGiveGemSaveKey, 0) != 0) return;
+  GameEvents::OnEvent().Remove(this, &PlayModeInit::OnGameEvent);
+  if (tuning.FistGiveGem <= 0) return;
+
+  CloudData::Instance().SavePrefs(FirstGiveGemSaveKey, 1);
+  _giveGemEvent->Raise(tuning.FistGiveGem);
+  // Saved in one frame, the flag and the gems reach the disk together or not at all.
+  Wallet().Save();
+}
+
+void PlayModeInit::OnModeChanged(ModeWQ mode) {
+  References::Instance()->FadeInOutPanel->Run([self = Ref(this), mode] {
+    if (self) self->DressFor(mode);
+  });
+}
+
+void PlayModeInit::DressFor(ModeWQ mode) {
+  ShowCash();
+  _backBtn->GetNode().SetActive(mode != ModeWQ::Classic);
+  _footerTabGroup->SetLockState(_screenSwitcher->WithPermanentLocks(RefreshLocksOf(mode)));
+  ScreenManager::Instance()->Reload();
+}
+
+const std::vector<int>& PlayModeInit::RefreshLocksOf(ModeWQ mode) {
+  if (mode == ModeWQ::Classic) return _classicLockIndexes;
+  // In a timed mode the Card screen opens on the skills, so it waits for them.
+  std::vector<int>& locks = mode == ModeWQ::Race ? _raceLockIndexes : _eventLockIndexes;
+  std::erase(locks, FooterTab::kCard);
+  if (!ModelLevelOfStage::IsUnlockSkill()) locks.push_back(FooterTab::kCard);
+  return locks;
+}
+
+}  // namespace vesk

@@ -1,0 +1,14 @@
+/// What a locked tab says about how to open it.
+#pragma once
+
+#include <string>
+
+namespace vesk {
+
+/// The story and, on a second line, the rank. Both count from 1.
+std::string StoryAndRankCaption(int needStory, int needRank);
+
+/// Empty once enough battles have been started.
+std::string GetFotterBattleCount(int startCount, int needCount);
+
+}  // namespace vesk

@@ -1,0 +1,26 @@
+/// Keeps the player on the current screen: a battle whose screen had been left would have nobody to hear its end.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace vesk {
+
+class CanvasGroup;
+
+class NavigationLock : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  /// Stops taps only; code can still select a tab. Locks do not nest.
+  void Lock() { SetTappable(false); }
+  void Unlock() { SetTappable(true); }
+
+ private:
+  void SetTappable(bool tappable);
+
+  std::vector<Ref<CanvasGroup>> _controls;
+};
+
+}  // namespace vesk

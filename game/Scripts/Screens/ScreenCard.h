@@ -1,0 +1,44 @@
+/// The home screen of the collections. Its sub-tabs open with the classic story, and the timed modes allow only some.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "framework/Architecture/Flow/Screen/ScreenObjectBase.h"
+#include "game/Scripts/Screens/ScreenNames.h"
+
+namespace vesk {
+
+class TabSwitcher;
+
+class ScreenCard : public ScreenObjectBase {
+ public:
+  static constexpr int kCardsTab = 0;
+  static constexpr int kSkillsTab = 1;
+  static constexpr int kRunesTab = 2;
+  static constexpr int kHeroesTab = 3;
+
+  void Describe(Fields& f) override;
+  std::string_view Name() const override { return ScreenNames::Card; }
+
+  /// The screen opens on this sub-tab from now on.
+  void ChangeTab(int id);
+
+ private:
+  void Started() override;
+  void _Init() override;
+  void _Leave() override {}
+
+  void InitTab();
+  void OnTabChanged(int index);
+  void LockByProgress(std::vector<int>& locks);
+  void LockByMode(std::vector<int>& locks);
+
+  Ref<TabSwitcher> _footerTabSwitcher;
+  bool _isInitTab = false;
+  /// The header's text for each sub-tab.
+  std::array<std::string, 4> _names{"Cards", "Skills", "Runes", "Heroes"};
+};
+
+}  // namespace vesk

@@ -1,0 +1,120 @@
+#include "game/Scripts/Screens/ScreenSwitcher.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/assets/Fields.h"
+#include "framework/Architecture/Flow/Screen/ScreenManager.h"
+#include "framework/EventSystem/EventManager.h"
+#include "framework/Events/EventKind.h"
+#include "framework/Events/GameEvents.h"
+#include "framework/Localize/Localizer.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "framework/UserProperty/ModelUserProperty.h"
+#include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/Screens/LockCaptions.h"
+#include "game/Scripts/Screens/ScreenNames.h"
+#include "game/Scripts/UIs/Tabs/TabGroup.h"
+
+namespace vesk {
+namespace {
+
+struct BattleLock {
+  int tab;
+  int needCount;
+};
+
+std::array<BattleLock, 3> BattleLocks() {
+  const GameConstant& tuning = GameConstant::Get();
+  return {{{FooterTab::kUpgrade, tuning.UpgradeOpenBattleCount},
+           {FooterTab::kCard, tuning.CardOpenBattleCount},
+           {FooterTab::kShop, tuning.ShopOpenBattleCount}}};
+}
+
+int StartCount() { return GetModel<ModelUserProperty>().Data.StartCount(); }
+
+bool IsBattleProgressEarned() { return StartCount() >= GameConstant::Get().ProgressBattleCount; }
+
+}  // namespace
+
+void ScreenSwitcher::Describe(Fields& f) {
+  f("defaultScreenIndex", _defaultScreenIndex);
+  f("tabGroup", _tabGroup);
+  f("lockedScreenIndexes", _lockedScreenIndexes);
+  f.Optional("battleProgress", _battleProgress);
+  f.Check(IsReleased(_defaultScreenIndex), "the default screen must not be locked for good");
+}
+
+void ScreenSwitcher::Init() {
+  _tabGroup->OnTabChanged.Add(this, [](int index) { ScreenManager::Instance()->MoveScreen(index); });
+  _list.clear();
+  WatchBattleCount();
+  WatchDungeon();
+  _tabGroup->Init(_defaultScreenIndex, WithPermanentLocks(_list));
+  RefreshCaptions();
+  ScreenManager::Instance()->Init(_defaultScreenIndex);
+}
+
+bool ScreenSwitcher::IsReleased(int tab) const { return std::ranges::count(_lockedScreenIndexes, tab) == 0; }
+
+std::vector<int> ScreenSwitcher::WithPermanentLocks(const std::vector<int>& locks) const {
+  std::vector<int> all = _lockedScreenIndexes;
+  all.insert(all.end(), locks.begin(), locks.end());
+  return all;
+}
+
+void ScreenSwitcher::WatchBattleCount() {
+  _isBattleProgressHeldBack = !IsBattleProgressEarned();
+  if (_battleProgress) _battleProgress->SetActive(!_isBattleProgressHeldBack);
+  for (const auto& [tab, needCount] : BattleLocks()) {
+    if (StartCount() < needCount) _list.push_back(tab);
+  }
+  GameEvents::OnEvent().Add(this, &ScreenSwitcher::OnGameEvent);
+}
+
+void ScreenSwitcher::WatchDungeon() {
+  if (ModelLevelOfStage::IsUnlockDungeon()) return;
+  _list.push_back(FooterTab::kDungeon);
+  GetModel<ModelLevelOfStage>().Data.OnTimelineChanged.Add(this, &ScreenSwitcher::RefreshDungeonLock);
+  PlayModeManager::GetPlayerDeckData().OnRankUp.Add(this, &ScreenSwitcher::RefreshDungeonLock);
+}
+
+void ScreenSwitcher::OnGameEvent(const GameEvent& event) {
+  if (event.Name != EventKind::READY) return;
+  if (_isBattleProgressHeldBack && IsBattleProgressEarned()) {
+    _isBattleProgressHeldBack = false;
+    if (_battleProgress) _battleProgress->SetActive(true);
+  }
+  OpenTabsEarnedByBattles();
+  RefreshCaptions();
+}
+
+void ScreenSwitcher::OpenTabsEarnedByBattles() {
+  for (const auto& [tab, needCount] : BattleLocks()) {
+    if (StartCount() < needCount || std::erase(_list, tab) == 0) continue;
+    ApplyLocks();
+    if (tab == FooterTab::kCard && IsReleased(tab)) Ev::EventManager::TriggerEvent("CardTabOpen");
+  }
+}
+
+void ScreenSwitcher::RefreshDungeonLock() {
+  std::erase(_list, FooterTab::kDungeon);
+  if (!ModelLevelOfStage::IsUnlockDungeon()) _list.push_back(FooterTab::kDungeon);
+  ApplyLocks();
+}
+
+void ScreenSwitcher::ApplyLocks() { _tabGroup->SetLockState(WithPermanentLocks(_list)); }
+
+void ScreenSwitcher::RefreshCaptions() {
+  const GameConstant& tuning = GameConstant::Get();
+  _tabGroup->Cell(FooterTab::kDungeon)
+      .SetLockDescription(StoryAndRankCaption(tuning.NeedStoryToUnlockDungeon1, tuning.NeedRankToUnlockDungeon1));
+  for (const auto& [tab, needCount] : BattleLocks()) {
+    _tabGroup->Cell(tab).SetLockDescription(GetFotterBattleCount(StartCount(), needCount));
+  }
+  // A tab that nothing opens must not name a condition.
+  for (const int tab : _lockedScreenIndexes)
+    _tabGroup->Cell(tab).SetLockDescription(Localizer::Localize("coming_soon"));
+}
+
+}  // namespace vesk

@@ -1,0 +1,43 @@
+/// Binds the footer's tabs to the screens, and opens each tab when the player has come far enough.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace vesk {
+
+class TabGroup;
+struct GameEvent;
+
+class ScreenSwitcher : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  /// Once, when the game scene starts. It opens the default screen.
+  void Init();
+
+  /// False for a tab that is locked for good.
+  bool IsReleased(int tab) const;
+  /// The tabs that are locked for good, followed by `locks`.
+  std::vector<int> WithPermanentLocks(const std::vector<int>& locks) const;
+
+ private:
+  void WatchBattleCount();
+  void WatchDungeon();
+  void OnGameEvent(const GameEvent& event);
+  void OpenTabsEarnedByBattles();
+  void RefreshDungeonLock();
+  void RefreshCaptions();
+  void ApplyLocks();
+
+  int _defaultScreenIndex = 0;
+  Ref<TabGroup> _tabGroup;
+  std::vector<int> _lockedScreenIndexes;
+  Ref<Node> _battleProgress;
+  bool _isBattleProgressHeldBack = false;
+  /// The tabs that progress has not opened yet.
+  std::vector<int> _list;
+};
+
+}  // namespace vesk

@@ -1,0 +1,37 @@
+#include "game/Scripts/Screens/ScreenUpgrade.h"
+
+#include "engine/assets/Fields.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "framework/UserProperty/ModelUserProperty.h"
+#include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
+#include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/UIs/Tabs/TabSwitcher.h"
+
+namespace vesk {
+namespace {
+
+const DeckListInfo& Decks() { return *PlayModeManager::GetStoryInfo().DeckList; }
+
+}  // namespace
+
+void ScreenUpgrade::Describe(Fields& f) { f("footerTabSwitcher", _footerTabSwitcher); }
+
+void ScreenUpgrade::_Init() { _footerTabSwitcher->SetTabIndex(IsEvolutionDue() ? kEvolutionTab : kUpgradesTab); }
+
+bool ScreenUpgrade::IsUnlocked() {
+  return GetModel<ModelUserProperty>().Data.StartCount() >= GameConstant::Get().NeedBattleCountToUnlockEvolution;
+}
+
+bool ScreenUpgrade::IsEvolutionDue() {
+  const LevelOfStageData& stage = PlayModeManager::GetLevelOfStageData();
+  const int rank = PlayModeManager::GetPlayerDeckData().SoldierGrade;
+
+  const bool isAtTheStart = rank == 0 && stage.Timeline == 0;
+  if (isAtTheStart && (CurrentPlayMode() == ModeWQ::Classic || !Decks().CanEvolution(rank + 1))) {
+    return stage.IsTimelineCompleted;
+  }
+  const double cost = Decks().GetDeckInfo(rank + 1).UpgradeParameterInfo->EvolutionCost;
+  return cost <= PlayModeManager::GetCash() && IsUnlocked();
+}
+
+}  // namespace vesk
