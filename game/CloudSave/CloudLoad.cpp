@@ -6,6 +6,7 @@
 #include "framework/CloudSave/PopUpFailedSignIn.h"
 #include "framework/CloudSave/Preferences.h"
 #include "game/CloudSave/WQCloudData.h"
+#include "game/Scripts/Loading/ProgressUI.h"
 
 namespace vesk {
 namespace {
@@ -19,7 +20,10 @@ CloudSaveManager& Manager() { return *CloudSaveManager::Instance(); }
 
 }  // namespace
 
-void CloudLoad::Describe(Fields& f) { f("popUpFailedSignIn", _popUpFailedSignIn); }
+void CloudLoad::Describe(Fields& f) {
+  f("popUpFailedSignIn", _popUpFailedSignIn);
+  f.Optional("fillProgress", _fillProgress);
+}
 
 void CloudLoad::Woke() {
   if (!CheckInstance()) return;
@@ -37,6 +41,7 @@ Routine CloudLoad::LoginRoutine(Callback onCallback, Callback onGiveUp) {
   _isCanceledLogin = false;
   _isLoadRequested = false;
   if (CloudSaveManager::IsAutoLogin()) {
+    FillRun(false);
     co_await WaitFor(&CloudSaveManager::IsLogin);
     if (!_isCanceledLogin) {
       _isLoadRequested = true;
@@ -45,6 +50,7 @@ Routine CloudLoad::LoginRoutine(Callback onCallback, Callback onGiveUp) {
     }
     if (!_isCanceledLogin && CloudSaveManager::IsCloudLoadWait()) co_await Restore();
   }
+  FillRun(true);
   if (const Callback& done = _isCanceledLogin ? onGiveUp : onCallback) done();
 }
 
@@ -80,6 +86,10 @@ Routine CloudLoad::Restore() {
   }
   Manager().OnCloudSaveComplete.Remove(pushed);
   Preferences::SetInt(CloudSaveManager::CLOUD_LOAD, 0);
+}
+
+void CloudLoad::FillRun(bool value) {
+  if (_fillProgress) _fillProgress->isRun = value;
 }
 
 void CloudLoad::Retry() {

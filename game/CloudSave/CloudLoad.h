@@ -10,6 +10,7 @@ namespace vesk {
 
 class CloudSaveManager;
 class PopUpFailedSignIn;
+class ProgressUI;
 
 class CloudLoad : public SingletonBehaviour<CloudLoad> {
  public:
@@ -30,8 +31,11 @@ class CloudLoad : public SingletonBehaviour<CloudLoad> {
   Routine Restore();
   void Retry();
   void GiveUp();
+  void FillRun(bool value);
 
   Ref<PopUpFailedSignIn> _popUpFailedSignIn;
+  /// Empty once the loading scene is gone.
+  Ref<ProgressUI> _fillProgress;
   RoutineHandle _routine;
   float _timer = 0;
   bool _isCanceledLogin = false;

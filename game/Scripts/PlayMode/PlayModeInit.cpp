@@ -11,6 +11,8 @@
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UI/CashStackView.h"
 #include "framework/UserProperty/ModelUserProperty.h"
+#include "game/Scripts/Models/Progress/ModelEventProgress.h"
+#include "game/Scripts/Models/Progress/ModelRaceProgress.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/Screens/References.h"
 #include "game/Scripts/Screens/ScreenSwitcher.h"
@@ -38,7 +40,7 @@ void PlayModeInit::Describe(Fields& f) {
 
 void PlayModeInit::Started() {
   _screenSwitcher->Init();
-  _backBtn->OnClick.Add(this, [] { PlayModeManager::Instance()->BackToClassic(); });
+  _backBtn->OnClick.Add(this, &PlayModeInit::OnBack);
   PlayModeManager::Instance()->OnModeChanged.Add(this, &PlayModeInit::OnModeChanged);
   ShowCash();
   ShowGems();
@@ -78,6 +80,13 @@ void PlayModeInit::PayGemGiftIfDue() {
   _giveGemEvent->Raise(tuning.FistGiveGem);
   // Saved in one frame, the flag and the gems reach the disk together or not at all.
   Wallet().Save();
+}
+
+void PlayModeInit::OnBack() {
+  const ModeWQ mode = CurrentPlayMode();
+  const bool isInRace = mode == ModeWQ::Race && GetModel<ModelRaceProgress>().Data.IsJoined;
+  const bool isInEvent = mode == ModeWQ::Event && GetModel<ModelEventProgress>().Data.IsJoined;
+  if (isInRace || isInEvent) PlayModeManager::Instance()->BackToClassic();
 }
 
 void PlayModeInit::OnModeChanged(ModeWQ mode) {

@@ -35,6 +35,7 @@ class PlayModeInit : public Component {
   void OnGameEvent(const GameEvent& event);
   void PayGemGiftIfDue();
 
+  void OnBack();
   void OnModeChanged(ModeWQ mode);
   void DressFor(ModeWQ mode);
   const std::vector<int>& RefreshLocksOf(ModeWQ mode);
