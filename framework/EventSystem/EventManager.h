@@ -36,6 +36,9 @@ class EventManager : public Component {
  private:
   using Listeners = Signal<const IEvent&>;
 
+  /// A first scene may well end before anybody has used the bus.
+  void Started() override { Instance(); }
+
   /// Does not search the scene for a manager.
   static Listeners* FindListeners(std::string_view name);
 

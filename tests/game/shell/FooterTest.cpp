@@ -1,0 +1,90 @@
+#include "engine/render/DrawList.h"
+#include "engine/render/View.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "tests/game/shell/ShellTest.h"
+
+namespace vesk {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using FooterTest = ShellTest;
+
+TEST_F(FooterTest, TabsAndTheProgressBarOpenAtTheSetUpAfterTheirBattle) {
+  Start();
+  Listen("CardTabOpen");
+  EXPECT_THAT(LocksOf(Footer()), ElementsAre(0, 1, 3, 4));
+  EXPECT_EQ(TextAt("tab-upgrade/caption"), "Battles 0/1");
+  EXPECT_EQ(TextAt("tab-dungeon/caption"), "Story 2\nRank 1");
+
+  SetBattleCount(1);
+  GameEvents::OnEvent().Raise({.Name = EventKind::START});
+  EXPECT_THAT(LocksOf(Footer()), ElementsAre(0, 1, 3, 4));
+  ReadyAfterBattle(1);
+  EXPECT_THAT(LocksOf(Footer()), ElementsAre(0, 3, 4));
+  EXPECT_EQ(TextAt("tab-card/caption"), "Battles 1/5");
+  EXPECT_FALSE(IsShown("progress"));
+
+  ReadyAfterBattle(5);
+  ReadyAfterBattle(6);
+  EXPECT_THAT(LocksOf(Footer()), ElementsAre(0));
+  EXPECT_TRUE(IsShown("progress"));
+  EXPECT_THAT(heard, ElementsAre("CardTabOpen"));
+}
+
+TEST_F(FooterTest, TheDungeonFollowsTheStoryAndTheRankWithoutWaitingForABattle) {
+  GameConstant::Get().NeedRankToUnlockDungeon1 = 2;
+  Start();
+  const TabCell& dungeon = Footer().Cell(FooterTab::kDungeon);
+  Stage().NextTimeline();
+  EXPECT_TRUE(dungeon.IsLocked());
+  Deck().RankUp();
+  EXPECT_FALSE(dungeon.IsLocked());
+  Stage().PrevTimeline();
+  EXPECT_TRUE(dungeon.IsLocked());
+}
+
+TEST_F(FooterTest, ALockStopsATapButNotCode) {
+  Start();
+  Click("tab-shop");
+  EXPECT_TRUE(IsShown("battle"));
+  Footer().OnValueChanged(FooterTab::kShop);
+  EXPECT_TRUE(IsShown("shop"));
+  EXPECT_FALSE(IsShown("battle"));
+  Click("tab-battle");
+  EXPECT_TRUE(IsShown("battle"));
+}
+
+TEST_F(FooterTest, ATabLockedForGoodPromisesNothingAndNeitherProgressNorAModeOpensIt) {
+  Start("0 3 4");
+  Listen("CardTabOpen");
+  EXPECT_EQ(TextAt("tab-card/caption"), "Coming soon");
+
+  ReadyAfterBattle(9);
+  Stage().Timeline = 20;
+  Deck().RankUp();
+  EXPECT_THAT(LocksOf(Footer()), ElementsAre(0, 3, 4));
+  for (const ModeWQ mode : {ModeWQ::Race, ModeWQ::Classic}) {
+    SwitchTo(mode);
+    EXPECT_THAT(LocksOf(Footer()), ElementsAre(0, 3, 4));
+  }
+  EXPECT_EQ(TextAt("tab-dungeon/caption"), "Coming soon");
+  EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(FooterTest, TheNavigationLockKeepsTapsOffTheFooterAndTheBackButton) {
+  Start();
+  SwitchTo(ModeWQ::Race);
+  const auto takesTaps = [this](std::string_view path) {
+    const Node& node = At(path);
+    return TapTargetAt(View::Current(), node.WorldTransform().BoundsOf(node.LocalRect()).Centre()) != nullptr;
+  };
+  References::Instance()->Navigation->Lock();
+  EXPECT_FALSE(takesTaps("tab-upgrade") || takesTaps("back"));
+  References::Instance()->Navigation->Unlock();
+  EXPECT_TRUE(takesTaps("tab-upgrade") && takesTaps("back"));
+}
+
+}  // namespace
+
+}  // namespace vesk

@@ -1,0 +1,93 @@
+#include "framework/CloudSave/Preferences.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "game/Scripts/Models/Progress/ModelRaceProgress.h"
+#include "game/Scripts/PlayMode/PlayModeInit.h"
+#include "tests/game/shell/ShellTest.h"
+
+namespace vesk {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PlayModeInitTest : public ShellTest {
+ protected:
+  static double Gems() { return Wallet().GetCount(CurrencyKindDouble::Gem); }
+  static int GiftFlag() { return Preferences::GetInt(PlayModeInit::FirstGiveGemSaveKey, 0); }
+};
+
+TEST_F(PlayModeInitTest, TheGemGiftComesAfterTheFifthBattleAndReachesTheDiskWithItsFlag) {
+  Start();
+  ReadyAfterBattle(4);
+  EXPECT_EQ(Gems(), 0);
+  ReadyAfterBattle(5);
+  ReadyAfterBattle(5);
+  Frames();
+
+  KillAndLaunch();
+  LoadManagers();
+  EXPECT_EQ(Gems(), 100);
+  EXPECT_EQ(GiftFlag(), 1);
+}
+
+TEST_F(PlayModeInitTest, QuittingDuringTheFifthBattleBringsTheGiftOnceAtTheNextLaunch) {
+  SetBattleCount(5);
+  for (int launch = 0; launch < 2; ++launch) {
+    Relaunch();
+    LoadManagers();
+    Start();
+    ReadyAfterBattle(5);
+    Wait(3);
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_EQ(TextAt("gems/amount"), "100");
+  }
+}
+
+TEST_F(PlayModeInitTest, NoGiftForAPlayerPastTheFifthBattleAndNoFlagForAGiftOfNothing) {
+  SetBattleCount(6);
+  Start();
+  EXPECT_EQ(Gems(), 0);
+
+  GameConstant::Get().FistGiveGem = 0;
+  SetBattleCount(4);
+  Start();
+  ReadyAfterBattle(5);
+  EXPECT_EQ(GiftFlag(), 0);
+}
+
+TEST_F(PlayModeInitTest, TheHeaderShowsTheModesCashAndFollowsEachSpend) {
+  Wallet().Add(CurrencyKindDouble::Cash, 50);
+  Wallet().Add(CurrencyKindDouble::RaceCash, 7);
+  Wallet().Add(CurrencyKindDouble::Gem, 30);
+  Start();
+  Wallet().TryUse(CurrencyKindDouble::Cash, 20);
+  Wallet().TryUse(CurrencyKindDouble::Gem, 5);
+  EXPECT_EQ(TextAt("cash/amount"), "30");
+  EXPECT_EQ(TextAt("gems/amount"), "25");
+
+  PlayModeManager::Instance()->SetPlayMode(ModeWQ::Race);
+  EXPECT_EQ(TextAt("cash/amount"), "30") << "not before the fade covers the screen";
+  Wait(1.5);
+  EXPECT_EQ(TextAt("cash/amount"), "7");
+}
+
+TEST_F(PlayModeInitTest, ARaceHasItsOwnLocksAndOnlyAJoinedOneIsLeftByTheBackButton) {
+  Start();
+  SwitchTo(ModeWQ::Race);
+  EXPECT_THAT(LocksOf(Footer()), ElementsAre(0, 3));
+  Stage().Timeline = 2;
+  SwitchTo(ModeWQ::Race);
+  EXPECT_THAT(LocksOf(Footer()), ElementsAre(0));
+
+  Click("back");
+  EXPECT_EQ(CurrentPlayMode(), ModeWQ::Race);
+  GetModel<ModelRaceProgress>().Data.IsJoined = true;
+  Click("back");
+  Wait(1.5);
+  EXPECT_FALSE(IsShown("back"));
+  EXPECT_THAT(LocksOf(Footer()), IsEmpty());
+}
+
+}  // namespace
+
+}  // namespace vesk
