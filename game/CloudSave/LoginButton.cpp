@@ -9,6 +9,7 @@
 #include "framework/CloudSave/Preferences.h"
 #include "framework/UI/CashStackView.h"
 #include "game/CloudSave/CloudLoad.h"
+#include "game/Scripts/Screens/References.h"
 
 namespace vesk {
 namespace {
@@ -58,6 +59,11 @@ void LoginButton::OnSignedIn(bool success) {
 
 void LoginButton::OnLoginButton() {
   PopUpManager::Instance()->Close(PopUpKey::SETTING);
+  // Away and back, so that the screens are set up anew from the restored models.
+  if (const auto references = References::Instance()) {
+    references->FooterTabs().OnValueChanged(FooterTab::kUpgrade);
+    references->FooterTabs().OnValueChanged(FooterTab::kBattle);
+  }
 
   auto& wallet = GetModel<ModelWalletDouble>();
   const double cash = wallet.GetCount(CurrencyKindDouble::Cash);
