@@ -4,8 +4,10 @@
 #include "platform/desktop/DeviceStandIns.h"
 #include "platform/desktop/OpenAlAudio.h"
 #include "platform/desktop/SystemFonts.h"
+#include "platform/desktop/ads/PlaceholderAds.h"
 #include "platform/desktop/display/DesktopWindow.h"
 #include "platform/desktop/display/HeadlessWindow.h"
+#include "platform/desktop/online/FileAnalytics.h"
 #include "platform/desktop/online/FileRemoteServices.h"
 #include "platform/desktop/online/FolderCloud.h"
 #include "platform/desktop/storage/SqliteStorage.h"
@@ -30,6 +32,8 @@ std::unique_ptr<platform::Services> AssembleServices(const LaunchOptions& option
   services->reviewPrompt = std::make_unique<platform::LoggedReviewPrompt>(*services->mainThread);
   services->haptics = std::make_unique<platform::LoggedHaptics>();
   AddDeviceServices(*services, options);
+  services->analytics =
+      std::make_unique<platform::FileAnalytics>(options.dataDir + "/analytics/main.jsonl", *services->clock);
   services->fonts = platform::MakeSystemFonts();
   services->window = MakeWindow(options);
   if (!options.headless) services->audio = platform::OpenDesktopAudio();
@@ -41,6 +45,7 @@ void AssembleOnlineServices(platform::Services& services, const LaunchOptions& o
   services.cloud = std::make_unique<platform::FolderCloud>(cloudDir, *services.storage, *services.mainThread);
   services.remote =
       std::make_unique<platform::FileRemoteServices>(options.dataDir, *services.storage, *services.mainThread);
+  services.ads = std::make_unique<platform::PlaceholderAds>(*services.mainThread);
 }
 
 }  // namespace vesk

@@ -18,6 +18,7 @@
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Input.h"
+#include "platform/Ads.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -63,6 +64,7 @@ void Engine::RunFrame(float elapsed, Drawing drawing) {
 
   _services.clock->Advance(TimeSpan::FromSeconds(elapsed).Ticks());
   Time::BeginFrame(elapsed);
+  Guard(nullptr, [&] { _services.ads->Advance(elapsed); });
   RunPosted();
   TakeWindowEvents();
 

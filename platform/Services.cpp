@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include "platform/Ads.h"
+#include "platform/Analytics.h"
 #include "platform/Clock.h"
 #include "platform/Cloud.h"
 #include "platform/Device.h"

@@ -6,6 +6,8 @@
 namespace vesk::platform {
 
 // Declared only, so that a new service does not rebuild every user of the others.
+class Ads;
+class Analytics;
 class Audio;
 class Clock;
 class Cloud;
@@ -33,6 +35,8 @@ struct Services {
   std::unique_ptr<Storage> storage;
   std::unique_ptr<Cloud> cloud;
   std::unique_ptr<RemoteServices> remote;
+  std::unique_ptr<Ads> ads;
+  std::unique_ptr<Analytics> analytics;
   std::unique_ptr<Reachability> reachability;
   std::unique_ptr<ReviewPrompt> reviewPrompt;
   std::unique_ptr<Haptics> haptics;

@@ -12,6 +12,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddModelTypes(types);
   AddBattleScreenTypes(types);
   AddWidgetTypes(types);
+  AddAdTypes(types);
   AddShellTypes(types);
 }
 

@@ -15,6 +15,7 @@ void AddChannelTypes(TypeRegistry& types);
 void AddModelTypes(TypeRegistry& types);
 void AddBattleScreenTypes(TypeRegistry& types);
 void AddWidgetTypes(TypeRegistry& types);
+void AddAdTypes(TypeRegistry& types);
 void AddShellTypes(TypeRegistry& types);
 
 }  // namespace vesk

@@ -1,6 +1,7 @@
 #include "tools/playtest/ServiceModes.h"
 
 #include "engine/Engine.h"
+#include "platform/Ads.h"
 #include "platform/Cloud.h"
 #include "platform/Reachability.h"
 #include "platform/RemoteServices.h"
@@ -18,6 +19,7 @@ void SetMode(ServiceMode mode) {
 }
 
 const std::map<std::string_view, void (*)(ServiceMode)> kSetters = {
+    {"ads", SetMode<&Services::ads>},
     {"cloud", SetMode<&Services::cloud>},
     {"network", SetMode<&Services::reachability>},
     {"remote", SetMode<&Services::remote>},

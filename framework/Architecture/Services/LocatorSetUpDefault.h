@@ -6,6 +6,7 @@
 
 namespace vesk {
 
+class AdInitBase;
 class RemoteServicesInit;
 
 class LocatorSetUpDefault : public LocatorSetUpBase {
@@ -15,6 +16,7 @@ class LocatorSetUpDefault : public LocatorSetUpBase {
  private:
   void _Initialize() override;
 
+  Ref<AdInitBase> _ad;
   Ref<RemoteServicesInit> _remoteServicesInit;
 };
 

@@ -1,0 +1,85 @@
+#include "game/Scripts/Ads/ButtonAdEnergy.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/motion/Animator.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "framework/EventSystem/EventManager.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "framework/Util/RoutineRunner.h"
+#include "game/Scripts/Ads/FirstFreeUse.h"
+
+namespace vesk {
+namespace {
+
+constexpr FirstFreeUse kFreeUse{.saveKey = "AdEnergyFirstFree", .lastVersionWithout = 404};
+constexpr double kSecondsBeforeTutorial = 7.5;
+
+}  // namespace
+
+bool ButtonAdEnergy::IsFirstSave() { return kFreeUse.IsLeft(); }
+
+bool ButtonAdEnergy::IsFree() { return IsFirstSave() && GameConstant::Get().DailyEnergyRewardFirstFree; }
+
+void ButtonAdEnergy::Describe(Fields& f) {
+  RewardedAdBtn::Describe(f);
+  f("buttonObj", _buttonObj);
+  f("tutorialHand", _tutorialHand);
+  f("fourceBackGround", _fourceBackGround);
+  f("freeObj", _freeObj);
+  f("canvas", _canvas);
+  f("animator", _animator);
+}
+
+void ButtonAdEnergy::Anim() { _animator->Play("ScaleUpOnce"); }
+
+void ButtonAdEnergy::Enabled() {
+  RewardedAdBtn::Enabled();
+  kFreeUse.ApplyUpgradeGate();
+  const bool isForced = GameConstant::Get().DailyEnergyRewardFirstFreeFource && IsFree();
+  _buttonObj->SetActive(!isForced);
+  _tutorialHand->SetActive(false);
+  Spotlight(false);
+  if (isForced) _pendingTutorial = RoutineRunner::Instance()->Run(ForceTutorial());
+  ShowFreeState();
+}
+
+void ButtonAdEnergy::Disabled() {
+  RewardedAdBtn::Disabled();
+  _pendingTutorial.Stop();
+}
+
+Routine ButtonAdEnergy::ForceTutorial() {
+  co_await Seconds{kSecondsBeforeTutorial};
+  _buttonObj->SetActive(true);
+  _tutorialHand->SetActive(IsFree());
+  if (!GameConstant::Get().EnableTutorialSpeech) Spotlight(IsFree());
+  Ev::EventManager::TriggerEvent("StartTutorialEnergyAd");
+}
+
+void ButtonAdEnergy::OnClick() {
+  if (!IsFree()) return RewardedAdBtn::OnClick();
+  OnAdFreeBtn().Raise("energy");
+  kFreeUse.Spend();
+  ShowFreeState();
+  _tutorialHand->SetActive(false);
+  if (!GameConstant::Get().EnableTutorialSpeech) Spotlight(false);
+  Ev::EventManager::TriggerEvent("EndTutorialEnergyAd");
+  _onSuccess.Raise(1);
+}
+
+void ButtonAdEnergy::ShowFreeState() {
+  const bool isFree = IsFree();
+  _iconImage->GetNode().SetActive(!isFree);
+  _freeObj->SetActive(isFree);
+  FourceInteractable(isFree);
+  SetIsFree(isFree);
+}
+
+/// Dims the rest of the screen and lifts the button over it.
+void ButtonAdEnergy::Spotlight(bool isOn) {
+  _fourceBackGround->SetActive(isOn);
+  _canvas->SetOverrideSorting(isOn);
+}
+
+}  // namespace vesk
