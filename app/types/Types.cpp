@@ -14,6 +14,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddWidgetTypes(types);
   AddAdTypes(types);
   AddShellTypes(types);
+  AddBattleTypes(types);
 }
 
 }  // namespace vesk

@@ -17,5 +17,6 @@ void AddBattleScreenTypes(TypeRegistry& types);
 void AddWidgetTypes(TypeRegistry& types);
 void AddAdTypes(TypeRegistry& types);
 void AddShellTypes(TypeRegistry& types);
+void AddBattleTypes(TypeRegistry& types);
 
 }  // namespace vesk

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/render/Graphic.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/View.h"
 #include "engine/scene/World.h"
 
@@ -15,6 +16,11 @@ void ForEachVisual(const Node& node, Function function) {
   for (Component& component : node.Components()) {
     if (Visual* visual = component.IsActiveAndEnabled() ? component.AsVisual() : nullptr) function(*visual);
   }
+}
+
+float NearnessOf(const Node& node) {
+  const SortingGroup* group = node.Find<SortingGroup>();
+  return -(group ? group->Footing() : node).WorldPosition().y;
 }
 
 class Collector {
@@ -52,7 +58,7 @@ class Collector {
     const std::size_t count = _waiting.size();
     for (const Node& child : node.Children()) {
       if (!child.IsActiveInTree()) continue;
-      Sibling sibling{&child, 0, sortsByY ? -child.WorldPosition().y : 0};
+      Sibling sibling{&child, 0, sortsByY ? NearnessOf(child) : 0};
       ForEachVisual(child, [&](const Visual& visual) { sibling.order += visual.SiblingOrder(); });
       _waiting.push_back(sibling);
     }

@@ -15,6 +15,9 @@ class SortingGroup : public Visual {
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
 
+  /// The node whose height stands for the group's under a `DepthByY`.
+  const Node& Footing() const;
+
  private:
   int SiblingOrder() const override { return _sortingOrder; }
   void Amend(DrawState& state) const override { state.canvasOrder = _canvasOrder.value_or(state.canvasOrder); }
@@ -22,6 +25,7 @@ class SortingGroup : public Visual {
   int _sortingOrder = 0;
   /// Where given, the subtree is drawn among the canvases as if it were one of this order.
   std::optional<int> _canvasOrder;
+  Ref<Node> _footing;
 };
 
 /// Of its node's children that have the same order, the lower on the screen is drawn in front.

@@ -11,6 +11,8 @@
 
 namespace vesk {
 
+class Soldier;
+
 /// Melee, ranged and heavy: one for each spawn button.
 inline constexpr int kSoldierKinds = 3;
 
@@ -22,7 +24,7 @@ struct SoldierLook {
   float CoolTime = 0;
   float AttackRange = 0;
   std::string Name;
-  vesk::Template<> Template;
+  vesk::Template<Soldier> Template;
   Sprite Icon;
 };
 

@@ -1,5 +1,6 @@
 #include "game/Scripts/MasterDatas/Dungeons/BossInfo.h"
 
+#include "game/Scripts/Battle/Units/Soldier.h"
 #include "game/Scripts/MasterDatas/TableChecks.h"
 
 namespace vesk {

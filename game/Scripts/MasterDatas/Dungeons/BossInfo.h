@@ -9,6 +9,8 @@
 
 namespace vesk {
 
+class Soldier;
+
 struct AttackData {
   void Describe(Fields& f);
   AttackData Clone() const { return *this; }
@@ -35,7 +37,7 @@ class BossInfo : public Asset, public BossData {
   /// A text key.
   std::string Name() const { return "dungeon_boss_name_" + std::to_string(ID); }
 
-  vesk::Template<> Template;
+  vesk::Template<Soldier> Template;
 };
 
 }  // namespace vesk

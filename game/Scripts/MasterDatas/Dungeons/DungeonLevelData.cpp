@@ -1,6 +1,7 @@
 #include "game/Scripts/MasterDatas/Dungeons/DungeonLevelData.h"
 
 #include "engine/assets/ContentCheck.h"
+#include "game/Scripts/Battle/Stage/Castle.h"
 
 namespace vesk {
 

@@ -8,6 +8,8 @@
 
 namespace vesk {
 
+class Castle;
+
 /// A level with its enemies at their listed strength.
 struct DungeonLevelInfo {
   void Describe(Fields& f);
@@ -22,7 +24,7 @@ struct DungeonLevelInfo {
   /// Holds the spawn points.
   Template<> Stage;
   Template<> BGTemplate;
-  Template<> CastleTemplate;
+  Template<Castle> CastleTemplate;
   Ref<SoldierPackInfo> MyDeck;
   Ref<SoldierPackInfo> EnemyDeck;
   std::vector<Ref<BaseSoldierInfo>> MySoldierInfos;

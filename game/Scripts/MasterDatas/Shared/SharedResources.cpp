@@ -1,13 +1,15 @@
 #include "game/Scripts/MasterDatas/Shared/SharedResources.h"
 
+#include "framework/UI/Speech.h"
+#include "game/Scripts/Battle/Units/HPBar.h"
 #include "game/Scripts/MasterDatas/Lookup.h"
 
 namespace vesk {
 
 void SharedResources::Describe(Fields& f) {
-  f.Optional("HPBarTemplate", HPBarTemplate);
-  f.Optional("SpeechTemplate", SpeechTemplate);
-  f.Optional("CriticalEffectTemplate", CriticalEffectTemplate);
+  f("HPBarTemplate", HPBarTemplate);
+  f("SpeechTemplate", SpeechTemplate);
+  f("CriticalEffectTemplate", CriticalEffectTemplate);
   f("CustomSpriteKeyValues", CustomSpriteKeyValues);
 
   for (const Sprite& named : {Coin(), CoinRace(), CoinEvent(), Gem(), Potion(), RunePotion(), Ad(), Lock(),

@@ -12,6 +12,9 @@
 
 namespace vesk {
 
+class HPBar;
+class Speech;
+
 using SpriteKeyValue = ResourceKeyValue<Sprite>;
 
 class SharedResources : public Asset {
@@ -44,8 +47,8 @@ class SharedResources : public Asset {
   Sprite GetInventoryItemKindSprite(InventoryItemKind kind) const;
   Sprite GetCardIcon(int rarity) const;
 
-  Template<> HPBarTemplate;
-  Template<> SpeechTemplate;
+  Template<HPBar> HPBarTemplate;
+  Template<Speech> SpeechTemplate;
   Template<> CriticalEffectTemplate;
   std::vector<SpriteKeyValue> CustomSpriteKeyValues;
 };

@@ -11,6 +11,8 @@
 
 namespace vesk {
 
+class Castle;
+
 class BaseStageInfo : public Asset {
  public:
   void Describe(Fields& f) override;
@@ -19,7 +21,7 @@ class BaseStageInfo : public Asset {
   std::string RankDescriptionLocale() const;
 
   Template<> BG;
-  Template<> CastleTemplate;
+  Template<Castle> CastleTemplate;
   Sprite RankIcon;
   /// Shown where the language lacks the key.
   std::string RankName;
