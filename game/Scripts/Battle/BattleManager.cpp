@@ -87,6 +87,7 @@ void BattleManager::SetUP(const BattleInfo& battleInfo, const DeckInfo& playerDe
   _stage->PlayerList.clear();
   _stage->EnemyList.clear();
   _stage->Updates = {*_stage->EnergyCharger, *_stage->CastleL, *_stage->CastleR};
+  _stage->HideEnergyClaim();
 
   Announce(EventKind::READY);
 }

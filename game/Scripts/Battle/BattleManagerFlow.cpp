@@ -84,6 +84,7 @@ void BattleManager::Retire() {
 bool BattleManager::DeactivateOnEnd() {
   if (std::exchange(_hasOutcome, true)) return false;
   Pause();
+  _stage->HideEnergyClaim();
   _stage->RetireBtn->GetNode().SetActive(false);
   PopUpManager::Instance()->Close(PopUpKey::RETIRE);
   if (EnergyCharger::IsFirstTime()) EnergyCharger::SetIsFirstTime(false);

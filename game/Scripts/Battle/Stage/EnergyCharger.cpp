@@ -8,6 +8,7 @@
 #include "framework/CloudSave/Preferences.h"
 #include "framework/Events/Channels.h"
 #include "framework/RemoteConfig/GameConstant.h"
+#include "game/Scripts/Ads/RewardedAdBtn.h"
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/Models/Counters/RewardedAdCounts.h"
 
@@ -18,6 +19,10 @@ void EnergyCharger::Describe(Fields& f) {
   f("progressBar", _progressBar);
   f("onAddEnergy", _onAddEnergy);
   f("anim", _anim);
+}
+
+void EnergyCharger::Started() {
+  StageReferrence::Instance()->EnergyClaimAdBtn->AddListener(this, &EnergyCharger::OnClaimEnergy);
 }
 
 void EnergyCharger::SetUP(float energyPerSec, float speedUpRate, int defaultCount) {
@@ -54,6 +59,7 @@ void EnergyCharger::AddEnergy(int /*count*/) { Add(ClaimCount()); }
 
 void EnergyCharger::OnClaimEnergy(int count) {
   AddEnergy(count);
+  StageReferrence::Instance()->HideEnergyClaim();
   GetModel<ModelEnergyRewardedAdCount>().Data.Receive();
 }
 

@@ -43,6 +43,8 @@ class EnergyCharger : public Component, public IUpdate {
   static void SetIsFirstTime(bool isFirstTime);
 
  private:
+  void Started() override;
+
   void SetCount(int count);
 
   Ref<Label> _countText;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/Util/RoutineRunner.h"
+#include "game/Scripts/Ads/RewardedAdBtn.h"
 #include "game/Scripts/Battle/Stage/Castle.h"
 #include "game/Scripts/Battle/Stage/EnergyCharger.h"
 #include "game/Scripts/Battle/Stage/SpawnBtn.h"
@@ -47,6 +48,7 @@ void StageReferrence::DescribeControls(Fields& f) {
   f("SpawnBtns", SpawnBtns);
   f.Check(std::ssize(SpawnBtns) == kSoldierKinds, "there must be one spawn button for each kind of soldier");
   f("EnergyCharger", EnergyCharger);
+  f("EnergyClaimAdBtn", EnergyClaimAdBtn);
   f("EnergyClaimCountText", EnergyClaimCountText);
   f("BonusProductEffect", BonusProductEffect);
   f("BonusProductCountText", BonusProductCountText);
@@ -56,6 +58,8 @@ void StageReferrence::DescribeControls(Fields& f) {
   f.Optional("TutorialUpgradeBtnCursor", TutorialUpgradeBtnCursor);
   f.Optional("TutorialEvolutionTabCursor", TutorialEvolutionTabCursor);
 }
+
+void StageReferrence::HideEnergyClaim() const { EnergyClaimAdBtn->GetNode().SetActive(false); }
 
 void StageReferrence::Shake() { RoutineRunner::Instance()->Run(Quake()); }
 

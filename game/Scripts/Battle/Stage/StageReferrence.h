@@ -30,6 +30,8 @@ class StageReferrence : public SingletonBehaviour<StageReferrence> {
     return what.Instantiate(SoldierParent.Get(), worldPosition);
   }
 
+  void HideEnergyClaim() const;
+
   /// Jolts the background and the castles up and down for a moment.
   void Shake();
 
