@@ -5,6 +5,7 @@
 #include "framework/EventSystem/EventManager.h"
 #include "framework/Localize/Localizer.h"
 #include "framework/RemoteConfig/GameConstant.h"
+#include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelMode.h"
 #include "game/Scripts/Screens/LockCaptions.h"
@@ -60,6 +61,8 @@ void ScreenCard::OnTabChanged(int index) {
 }
 
 void ScreenCard::_Init() {
+  const auto stage = StageReferrence::Instance();
+  if (stage && stage->TutorialUpgradeTabCursor) stage->TutorialUpgradeTabCursor->SetActive(false);
   Localizer::Localize(*References::Instance()->HeaderText, kHeaderKeys[kCardsTab]);
   std::vector<int> locks;
   LockByProgress(locks);

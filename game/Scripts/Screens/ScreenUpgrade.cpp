@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UserProperty/ModelUserProperty.h"
+#include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/UIs/Tabs/TabSwitcher.h"
@@ -16,7 +17,11 @@ const DeckListInfo& Decks() { return *PlayModeManager::GetStoryInfo().DeckList; 
 
 void ScreenUpgrade::Describe(Fields& f) { f("footerTabSwitcher", _footerTabSwitcher); }
 
-void ScreenUpgrade::_Init() { _footerTabSwitcher->SetTabIndex(IsEvolutionDue() ? kEvolutionTab : kUpgradesTab); }
+void ScreenUpgrade::_Init() {
+  const auto stage = StageReferrence::Instance();
+  if (stage && stage->TutorialUpgradeTabCursor) stage->TutorialUpgradeTabCursor->SetActive(false);
+  _footerTabSwitcher->SetTabIndex(IsEvolutionDue() ? kEvolutionTab : kUpgradesTab);
+}
 
 bool ScreenUpgrade::IsUnlocked() {
   return GetModel<ModelUserProperty>().Data.StartCount() >= GameConstant::Get().NeedBattleCountToUnlockEvolution;
