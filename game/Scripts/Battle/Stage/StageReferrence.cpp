@@ -1,4 +1,5 @@
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
+#include "game/Scripts/UIs/Battle/SpeedUpViewPresenter.h"
 
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
@@ -50,6 +51,7 @@ void StageReferrence::DescribeControls(Fields& f) {
   f("EnergyCharger", EnergyCharger);
   f("EnergyClaimAdBtn", EnergyClaimAdBtn);
   f("EnergyClaimCountText", EnergyClaimCountText);
+  f.Optional("SpeedUpViewPresenter", SpeedUpViewPresenter);
   f("BonusProductEffect", BonusProductEffect);
   f("BonusProductCountText", BonusProductCountText);
   f("BonusCashBadge", BonusCashBadge);

@@ -1,0 +1,92 @@
+#include "game/Scripts/PopUps/Battle/PopUpTips.h"
+
+#include <algorithm>
+
+#include "framework/Architecture/Flow/PopUp/PopUpManager.h"
+#include "framework/Architecture/Flow/Screen/ScreenManager.h"
+#include "framework/CloudSave/Preferences.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "framework/Util/DTTM.h"
+#include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
+#include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/Screens/References.h"
+#include "game/Scripts/Screens/ScreenCard.h"
+
+namespace vesk {
+namespace {
+
+constexpr char kLoseCountKey[] = "TIPS_LOSE_COUNT";
+constexpr char kCountDayKey[] = "TIPS_COUNT_TIME";
+constexpr int kTipsOff = -1;
+constexpr int kEarliestLoss = 9;
+
+/// Gives today's losses, this one included.
+int CountLoss() {
+  const DateTime today = DTTM::Now().Date();
+  const bool isSameDay = CloudData::Instance().Load(kCountDayKey, today).Date() == today;
+  const int count = (isSameDay ? Preferences::GetInt(kLoseCountKey) : 0) + 1;
+  CloudData::Instance().Save(kCountDayKey, today);
+  Preferences::SetInt(kLoseCountKey, count);
+  return count;
+}
+
+bool IsOpen(int footerTab) {
+  return !References::Instance()->FooterTabs().TabCells().at(static_cast<std::size_t>(footerTab))->IsLocked();
+}
+
+}  // namespace
+
+void PopUpTips::Describe(Fields& f) {
+  PopUpBase::Describe(f);
+  f("tipsMisson", _tipsMisson);
+  f("tipsDungeon", _tipsDungeon);
+  f("tipsCard", _tipsCard);
+  f("tipsSkill", _tipsSkill);
+  f("tipsSkillUpgrade", _tipsSkillUpgrade);
+  f.Operation("OpenCard", [this] { OpenCard(); });
+  f.Operation("OpenSkill", [this] { OpenSkill(); });
+  f.Operation("OpenDungeon", [this] { OpenDungeon(); });
+}
+
+void PopUpTips::TryOpen(bool isDungeon) {
+  const GameConstant& tuning = GameConstant::Get();
+  if (tuning.ShowTipsLossCountFirst == kTipsOff || tuning.ShowTipsLossCount == kTipsOff) return;
+  PopUpManager::Instance()->Get<PopUpTips>(PopUpKey::Tips)->SetIsDungeon(isDungeon);
+  if (ShouldShowTip(CountLoss())) PopUpManager::Instance()->Open(PopUpKey::Tips);
+}
+
+bool PopUpTips::ShouldShowTip(int currentCount) {
+  const GameConstant& tuning = GameConstant::Get();
+  const int sinceFirst = currentCount - std::max(tuning.ShowTipsLossCountFirst, kEarliestLoss);
+  if (sinceFirst <= 0) return sinceFirst == 0;
+  return tuning.ShowTipsLossCount != 0 && sinceFirst % tuning.ShowTipsLossCount == 0;
+}
+
+void PopUpTips::Enabled() {
+  const int timeline = GetModel<ModelLevelOfStage>().Data.Timeline;
+  const bool aboutSkills = PlayModeManager::GetPlayMode() != ModeWQ::Classic || (_isDungeon && timeline != 1);
+  const bool aboutDungeon = !aboutSkills && !_isDungeon && timeline != 0;
+
+  _tipsMisson->SetActive(!aboutSkills && !aboutDungeon);
+  _tipsDungeon->SetActive(aboutDungeon && IsOpen(FooterTab::kDungeon));
+  _tipsCard->SetActive(!aboutSkills && IsOpen(FooterTab::kCard));
+  _tipsSkill->SetActive(aboutSkills && IsOpen(FooterTab::kCard));
+  _tipsSkillUpgrade->SetActive(aboutSkills && IsOpen(FooterTab::kCard));
+}
+
+void PopUpTips::OpenCard() { OpenCardScreen(ScreenCard::kCardsTab); }
+
+void PopUpTips::OpenSkill() { OpenCardScreen(ScreenCard::kSkillsTab); }
+
+void PopUpTips::OpenCardScreen(int subTab) {
+  References::Instance()->FooterTabs().OnValueChanged(FooterTab::kCard);
+  ScreenManager::Instance()->GetScreen<ScreenCard>(FooterTab::kCard)->ChangeTab(subTab);
+  Close();
+}
+
+void PopUpTips::OpenDungeon() {
+  References::Instance()->FooterTabs().OnValueChanged(FooterTab::kDungeon);
+  Close();
+}
+
+}  // namespace vesk

@@ -1,0 +1,88 @@
+#include "game/Scripts/Screens/Battle/BattleAbilities.h"
+
+#include <algorithm>
+
+#include "framework/RemoteConfig/GameConstant.h"
+#include "game/Scripts/Battle/BattleManager.h"
+#include "game/Scripts/Models/Collection/ModelOwnedHero.h"
+#include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
+#include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/UIs/Battle/AbilityBtnView.h"
+
+namespace vesk {
+
+void BattleAbilities::Describe(Fields& f) {
+  f("battleManager", _battleManager);
+  f("doSkillBtnViews", _doSkillBtnViews);
+  f.Check(!_doSkillBtnViews.empty(), "there must be a skill button");
+  f("heroBtnView", _heroBtnView);
+}
+
+void BattleAbilities::Woke() {
+  _skillPlayer.OnStart.Add(this, &BattleAbilities::OnStartSkill);
+  _skillPlayer.OnTimePlayingTimeChanged.Add(this, &BattleAbilities::OnSkillProgressChanged);
+  _battleManager->OnStartSkillTutorial.Add(this, &BattleAbilities::OnStartSkillTutorial);
+}
+
+void BattleAbilities::SetUp() {
+  HideButtons();
+  const std::vector<SkillData> skills = GetMySkills();
+  _skillPlayer.SetUP(skills);
+
+  _slots.clear();
+  for (std::size_t i = 0; i < std::min(skills.size(), _doSkillBtnViews.size()); ++i) {
+    const SkillData& skill = skills[i];
+    const bool awaitsTutorial = i == 0 && GameConstant::HasFirstSkillTutorial();
+    const auto play = [this, skill] { PlaySkill(skill); };
+    _doSkillBtnViews[i]->SetUP(skill.Icon, play, !awaitsTutorial);
+    _slots.push_back(skill.Skill);
+  }
+}
+
+void BattleAbilities::ShowButtons() {
+  for (std::size_t i = 0; i < _slots.size(); ++i) _doSkillBtnViews[i]->GetNode().SetActive(true);
+  if (ModelLevelOfStage::IsUnlockHero() && PlayModeManager::GetPlayMode() != ModeWQ::Event) OfferHero();
+}
+
+void BattleAbilities::HideButtons() {
+  for (const auto& button : _doSkillBtnViews) button->GetNode().SetActive(false);
+  _heroBtnView->GetNode().SetActive(false);
+}
+
+void BattleAbilities::ReloadSkills() {
+  _skillPlayer.SetUP(GetMySkills());
+  for (const auto& button : _doSkillBtnViews) button->SetProgress(0);
+}
+
+void BattleAbilities::OnStartSkill(const SkillData& skill) {
+  if (DoSkillBtnView* button = ButtonOf(skill)) button->SetBtnActive(false);
+}
+
+void BattleAbilities::OnSkillProgressChanged(const SkillData& skill, float time) {
+  if (DoSkillBtnView* button = ButtonOf(skill)) button->SetProgress(time / skill.Value);
+}
+
+void BattleAbilities::OnStartSkillTutorial() { _doSkillBtnViews.front()->SetBtnActive(true); }
+
+DoSkillBtnView* BattleAbilities::ButtonOf(const SkillData& skill) const {
+  const auto slot = std::ranges::find(_slots, skill.Skill);
+  return slot == _slots.end() ? nullptr : _doSkillBtnViews[static_cast<std::size_t>(slot - _slots.begin())].Get();
+}
+
+void BattleAbilities::OfferHero() {
+  const std::optional<OwnedHero> hero = GetModel<ModelOwnedHero>().Data.GetSelectedHeroFirst();
+  if (!hero) return;
+  const auto spawn = [this, chosen = *hero] { SpawnHero(chosen); };
+  _heroBtnView->SetUP(hero->BaseSoldierInfo().Icon, spawn, true);
+  _heroBtnView->GetNode().SetActive(true);
+}
+
+void BattleAbilities::SpawnHero(const OwnedHero& hero) {
+  using enum EquipmentEffectType;
+  const OwnedHeroData& owned = GetModel<ModelOwnedHero>().Data;
+  _battleManager->SpawnHero(hero, owned.GetHeroEquipmentEffect(Damage), owned.GetHeroEquipmentEffect(HP),
+                            owned.GetHeroEquipmentEffect(Critical), owned.GetHeroEquipmentEffect(MoveSpeed));
+  _heroBtnView->SetBtnActive(false);
+}
+
+}  // namespace vesk

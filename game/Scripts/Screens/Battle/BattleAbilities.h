@@ -1,0 +1,53 @@
+/// The player's skills and hero in one battle, and the buttons that use them.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/Scripts/Battle/Skills/SkillPlayer.h"
+
+namespace vesk {
+
+class BattleManager;
+class DoSkillBtnView;
+class HeroBtnView;
+class OwnedHero;
+
+class BattleAbilities : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  static std::vector<SkillData> GetMySkills() { return EquippedSkills(); }
+  SkillPlayer& Skills() { return _skillPlayer; }
+
+  /// For a new battle. The buttons stay hidden until it starts.
+  void SetUp();
+  void ShowButtons();
+  void HideButtons();
+
+  /// After a continue: running skills stop, and the buttons of used ones stay off.
+  void ReloadSkills();
+
+ private:
+  void Woke() override;
+
+  void PlaySkill(const SkillData& skill) { _skillPlayer.Play(skill.Skill); }
+  void OnStartSkill(const SkillData& skill);
+  void OnSkillProgressChanged(const SkillData& skill, float time);
+  void OnStartSkillTutorial();
+  /// Null for a skill without a button.
+  DoSkillBtnView* ButtonOf(const SkillData& skill) const;
+
+  void OfferHero();
+  void SpawnHero(const OwnedHero& hero);
+
+  Ref<BattleManager> _battleManager;
+  std::vector<Ref<DoSkillBtnView>> _doSkillBtnViews;
+  Ref<HeroBtnView> _heroBtnView;
+
+  SkillPlayer _skillPlayer;
+  /// The skills that have a button, in the buttons' order.
+  std::vector<SkillType> _slots;
+};
+
+}  // namespace vesk

@@ -1,0 +1,167 @@
+#include "game/Scripts/Screens/Battle/ScreenBattle.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/EventSystem/EventManager.h"
+#include "framework/Events/Channels.h"
+#include "framework/Localize/Localizer.h"
+#include "framework/Sound/SoundManager.h"
+#include "framework/Util/DTTM.h"
+#include "game/Scripts/Ads/ButtonAdEnergy.h"
+#include "game/Scripts/Battle/BattleManager.h"
+#include "game/Scripts/Battle/Stage/StageReferrence.h"
+#include "game/Scripts/Models/Counters/RewardedAdCounts.h"
+#include "game/Scripts/Models/Progress/ModelEventProgress.h"
+#include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/Screens/Battle/BattleAbilities.h"
+#include "game/Scripts/Screens/Battle/BattleEnding.h"
+#include "game/Scripts/Screens/Battle/BattleSetUp.h"
+#include "game/Scripts/Screens/Battle/FollowUpPrompts.h"
+#include "game/Scripts/Screens/References.h"
+#include "game/Scripts/UIs/Battle/BattleProgress.h"
+#include "game/Scripts/UIs/Battle/PreBattle.h"
+#include "game/Scripts/UIs/Battle/SpeedUpViewPresenter.h"
+
+namespace vesk {
+namespace {
+
+StageReferrence& Stage() { return *StageReferrence::Instance(); }
+
+bool IsClassic() { return PlayModeManager::GetPlayMode() == ModeWQ::Classic; }
+
+void ShowStageButtons(const LevelOfStageData& progress) {
+  const bool hasChoice = progress.Battle > 0;
+  Stage().PrevBattleBtn->GetNode().SetActive(hasChoice);
+  Stage().NextBattleBtn->GetNode().SetActive(hasChoice);
+  Stage().PrevBattleBtn->SetInteractable(progress.HasPrevBattle());
+  Stage().NextBattleBtn->SetInteractable(progress.HasNextBattle());
+}
+
+/// An event's medal is timed from its first battle.
+void StampEventStart() {
+  EventProgressData& event = GetModel<ModelEventProgress>().Data;
+  if (event.StartTime != DateTime::MinValue()) return;
+  event.StartTime = DTTM::Now();
+  LogError("StartTime " + event.StartTime.ToText());
+}
+
+}  // namespace
+
+void ScreenBattle::Describe(Fields& f) {
+  f("battleManager", _battleManager);
+  f("setUp", _setUp);
+  f("abilities", _abilities);
+  f("ending", _ending);
+  f("battleProgress", _battleProgress);
+  f("preBattle", _preBattle);
+  f("preBattleObjects", _preBattleObjects);
+  f("inGameObj", _inGameObj);
+  f("tutorialArrow", _tutorialArrow);
+  f("ReadyEvent", _ReadyEvent);
+  f("StartEvent", _StartEvent);
+}
+
+void ScreenBattle::_Init() {
+  Stage().NextBattleBtn->OnClick.Add(this, &ScreenBattle::Next);
+  Stage().PrevBattleBtn->OnClick.Add(this, &ScreenBattle::Prev);
+  Stage().BattleBtn->OnClick.Add(this, &ScreenBattle::OnClickBattleBtn);
+  _ending->OnAbandoned.Add(this, &ScreenBattle::SetUp);
+  _ending->OnClaimed.Add(this, &ScreenBattle::EndGame);
+  SetUp();
+  _ReadyEvent->Raise(VOID::_);
+}
+
+void ScreenBattle::_Leave() {
+  Stage().NextBattleBtn->OnClick.RemoveAll(this);
+  Stage().PrevBattleBtn->OnClick.RemoveAll(this);
+  Stage().BattleBtn->OnClick.RemoveAll(this);
+  _ending->OnAbandoned.RemoveAll(this);
+  _ending->OnClaimed.RemoveAll(this);
+}
+
+void ScreenBattle::SetUp() {
+  _battleManager->EndGame();
+  References::Instance()->Navigation->Unlock();
+  _abilities->SetUp();
+  ShowPreBattleObjects(true);
+  ShowView();
+  _setUp->SetUp(_abilities->Skills());
+}
+
+void ScreenBattle::ShowView() {
+  const LevelOfStageData& progress = PlayModeManager::GetLevelOfStageData();
+  ShowStageButtons(progress);
+  Localizer::Localize(*References::Instance()->HeaderText, "battle_num", progress.CurrentBattle() + 1);
+  Stage().SpeedUpViewPresenter->GetNode().SetActive(!IsClassic() || SpeedUpViewPresenter::IsActive());
+  if (IsClassic()) ShowViewOnNormalSetUp();
+  Stage().RetireBtn->GetNode().SetActive(false);
+  _inGameObj->SetActive(false);
+}
+
+void ScreenBattle::ShowViewOnNormalSetUp() {
+  const bool isTutorial = _battleManager->IsTutorialBattle();
+  References::Instance()->HeaderText->GetNode().SetActive(!isTutorial);
+  _tutorialArrow->SetActive(isTutorial);
+  if (isTutorial) Ev::EventManager::TriggerEvent("TutorialBattleStart");
+}
+
+void ScreenBattle::Next() {
+  LevelOfStageData& progress = PlayModeManager::GetLevelOfStageData();
+  if (progress.HasNextBattle()) {
+    progress.NextBattle();
+    if (IsClassic()) _battleProgress->NextBattle();
+  }
+  SetUp();
+}
+
+void ScreenBattle::Prev() {
+  LevelOfStageData& progress = PlayModeManager::GetLevelOfStageData();
+  if (progress.HasPrevBattle()) {
+    progress.PrevBattle();
+    if (IsClassic()) _battleProgress->PrevBattle();
+  }
+  SetUp();
+}
+
+void ScreenBattle::EndGame() {
+  _battleProgress->ViewUpdate();
+  SetUp();
+  StartFollowUpPrompt();
+}
+
+void ScreenBattle::OnClickBattleBtn() {
+  References::Instance()->Navigation->Lock();
+  Ev::EventManager::TriggerEvent("StartBattle");
+  Run(StartBattle());
+}
+
+Routine ScreenBattle::StartBattle() {
+  Stage().EnergyClaimAdBtn->GetNode().SetActive(EnergyRewardedAdCount::CheckCanReceive());
+  ShowPreBattleObjects(false);
+  if (PlayModeManager::GetPlayMode() == ModeWQ::Event) StampEventStart();
+  ShowBanner();
+  co_await Seconds{_preBattle->WaitTime};
+  Play();
+}
+
+void ScreenBattle::ShowBanner() {
+  SoundManager::Instance()->Play("battle_start");
+  _preBattle->View(_battleManager->GetPlayerDeck(), _battleManager->GetEnemyDeck());
+  _battleManager->HideActiveUISwitcher();
+  _battleManager->PlayEvent();
+}
+
+void ScreenBattle::Play() {
+  _inGameObj->SetActive(true);
+  if (ButtonAdEnergy::IsFree()) Stage().EnergyClaimAdBtn->GetNode().Get<ButtonAdEnergy>().Anim();
+  _StartEvent->Raise(VOID::_);
+  _battleManager->PlayGame();
+  _abilities->ShowButtons();
+}
+
+void ScreenBattle::ShowPreBattleObjects(bool shown) {
+  for (const auto& node : _preBattleObjects) node->SetActive(shown);
+}
+
+}  // namespace vesk

@@ -1,0 +1,61 @@
+/// The home of every classic, race and event battle. It shows the next battle while idle, and starts it.
+/// `BattleSetUp` chooses what is fought, `BattleAbilities` runs the skill and hero buttons, and `BattleEnding` takes
+/// over when a castle falls.
+#pragma once
+
+#include <vector>
+
+#include "framework/Architecture/Flow/Screen/ScreenObjectBase.h"
+#include "game/Scripts/Screens/ScreenNames.h"
+
+namespace vesk {
+
+class BattleAbilities;
+class BattleEnding;
+class BattleManager;
+class BattleProgress;
+class BattleSetUp;
+class GameEvent_;
+class PreBattle;
+
+class ScreenBattle : public ScreenObjectBase {
+ public:
+  void Describe(Fields& f) override;
+  std::string_view Name() const override { return ScreenNames::Battle; }
+
+  /// Clears the field, prepares the selected battle of the current mode, and shows the idle view.
+  void SetUp();
+
+ private:
+  void _Init() override;
+  void _Leave() override;
+
+  void ShowView();
+  void ShowViewOnNormalSetUp();
+
+  void Next();
+  void Prev();
+  void EndGame();
+
+  void OnClickBattleBtn();
+  Routine StartBattle();
+  void ShowBanner();
+  void Play();
+  void ShowPreBattleObjects(bool shown);
+
+  Ref<BattleManager> _battleManager;
+  Ref<BattleSetUp> _setUp;
+  Ref<BattleAbilities> _abilities;
+  Ref<BattleEnding> _ending;
+  Ref<BattleProgress> _battleProgress;
+  Ref<PreBattle> _preBattle;
+  /// Shown while idle.
+  std::vector<Ref<Node>> _preBattleObjects;
+  /// Shown from the end of the banner until the result is closed.
+  Ref<Node> _inGameObj;
+  Ref<Node> _tutorialArrow;
+  Ref<GameEvent_> _ReadyEvent;
+  Ref<GameEvent_> _StartEvent;
+};
+
+}  // namespace vesk

@@ -1,0 +1,97 @@
+#include "game/Scripts/UIs/Battle/SpeedUpViewPresenter.h"
+
+#include <cmath>
+
+#include "engine/core/Format.h"
+#include "engine/core/Numbers.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/CloudSave/Preferences.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "game/Scripts/Ads/RewardedAdBtn.h"
+
+namespace vesk {
+namespace {
+
+constexpr char kTriedKey[] = "speedUpTry";
+constexpr char kPopUpShownKey[] = "speedUpPopUpIsShown";
+constexpr float kSecondsPerMinute = 60;
+
+SpeedUpStateData& State() { return GetModel<ModelSpeedUpState>().Data; }
+
+}  // namespace
+
+void SpeedUpViewPresenter::Describe(Fields& f) {
+  f("adBtnGroup", _adBtnGroup);
+  f("rewardedAdBtn", _rewardedAdBtn);
+  f("speedChangeBtnGroup", _speedChangeBtnGroup);
+  f("speedChangeBtn", _speedChangeBtn);
+  f("speedText", _speedText);
+  f("speedDefaultImage", _speedDefaultImage);
+  f("speedUpImage", _speedUpImage);
+  f("leftTimeText", _leftTimeText);
+  f("leftTimeGroup", _leftTimeGroup);
+}
+
+SpeedUpType SpeedUpViewPresenter::GetSpeedUpType() { return State().SpeedUpType; }
+
+bool SpeedUpViewPresenter::IsTry() { return Preferences::GetInt(kTriedKey) == 0 && !State().IsActivated(); }
+
+void SpeedUpViewPresenter::TrySpeed() {
+  CloudData::Instance().SavePrefs(kTriedKey, 1);
+  State().SetLimited(GameConstant::Get().SpeedUpTimeTryByAd);
+}
+
+bool SpeedUpViewPresenter::IsShownPopUp() { return Preferences::GetInt(kPopUpShownKey) == 1; }
+
+void SpeedUpViewPresenter::SetShownPopUp() { CloudData::Instance().SavePrefs(kPopUpShownKey, 1); }
+
+void SpeedUpViewPresenter::Enabled() {
+  OnChangeIsActivated(GetSpeedUpType());
+  _speedChangeBtn->OnClick.Add(this, &SpeedUpViewPresenter::OnClickSpeedChangeBtn);
+  _rewardedAdBtn->AddListener(this, &SpeedUpViewPresenter::OnRewardedAd);
+  State().OnChangeIsActivated.Add(this, &SpeedUpViewPresenter::OnChangeIsActivated);
+  State().OnChangeIsFast.Add(this, &SpeedUpViewPresenter::OnChangeIsFast);
+  State().OnChangeLeftTime.Add(this, &SpeedUpViewPresenter::OnChangeLeftTime);
+}
+
+void SpeedUpViewPresenter::Disabled() {
+  if (!Models::Instance()) return;
+  State().OnChangeIsActivated.RemoveAll(this);
+  State().OnChangeIsFast.RemoveAll(this);
+  State().OnChangeLeftTime.RemoveAll(this);
+  _speedChangeBtn->OnClick.RemoveAll(this);
+  _rewardedAdBtn->RemoveListener(this, &SpeedUpViewPresenter::OnRewardedAd);
+}
+
+void SpeedUpViewPresenter::OnChangeIsActivated(SpeedUpType type) {
+  _adBtnGroup->SetActive(type == SpeedUpType::None);
+  _speedChangeBtnGroup->SetActive(type != SpeedUpType::None);
+  if (type == SpeedUpType::Limited) OnChangeLeftTime(State().LeftTime);
+  SetActivatedView(State().IsFast, type == SpeedUpType::Permanent);
+}
+
+void SpeedUpViewPresenter::OnChangeIsFast(bool isFast) {
+  SetActivatedView(isFast, GetSpeedUpType() == SpeedUpType::Permanent);
+}
+
+void SpeedUpViewPresenter::OnChangeLeftTime(float leftTime) {
+  const int minutes = ToInt(leftTime / kSecondsPerMinute);
+  const int seconds = ToInt(std::fmod(leftTime, kSecondsPerMinute));
+  _leftTimeText->SetText(Format("{0}m {1}s", minutes, seconds));
+}
+
+void SpeedUpViewPresenter::SetActivatedView(bool isSpeedUp, bool isPermanent) {
+  _speedText->SetText(isSpeedUp ? Format("x{0:0.0}", GameConstant::Get().SpeedUpRate) : "x1");
+  _speedUpImage->GetNode().SetActive(isSpeedUp);
+  _speedDefaultImage->GetNode().SetActive(!isSpeedUp);
+  _leftTimeGroup->SetActive(!isPermanent);
+}
+
+void SpeedUpViewPresenter::OnClickSpeedChangeBtn() { State().ChangeSpeed(); }
+
+void SpeedUpViewPresenter::OnRewardedAd() { State().SetLimited(GameConstant::Get().SpeedUpTimeByAd); }
+
+}  // namespace vesk
