@@ -1,5 +1,7 @@
-/// A headless run for a benchmark, at 540x960 with a new save. The files of bench/content/ lie over the real content.
+/// A headless run for a benchmark, at 540x960 with a new save. It sees the benchmarks' and the tests' content too.
 #pragma once
+
+#include <sys/resource.h>
 
 #include <string>
 
@@ -15,11 +17,12 @@ class BenchRun {
 
   /// An empty name begins with no scene.
   explicit BenchRun(std::string scene)
-      : _application({.headless = true,
-                      .contentFolders = {CheckoutPath("bench/content"), CheckoutPath("content")},
-                      .firstScene = std::move(scene),
-                      .dataDir = _folder.Path() / "data",
-                      .cloudDir = _folder.Path() / "cloud"}) {}
+      : _application(
+            {.headless = true,
+             .contentFolders = {CheckoutPath("bench/content"), CheckoutPath("tests/content"), CheckoutPath("content")},
+             .firstScene = std::move(scene),
+             .dataDir = _folder.Path() / "data",
+             .cloudDir = _folder.Path() / "cloud"}) {}
 
   void Frames(int count, Engine::Drawing drawing) {
     for (int i = 0; i < count; ++i) _application.GetEngine().RunFrame(kFrame, drawing);
@@ -29,5 +32,12 @@ class BenchRun {
   TempFolder _folder;
   Application _application;
 };
+
+/// Of the whole process so far.
+inline double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
 
 }  // namespace vesk

@@ -1,6 +1,5 @@
 /// A whole frame of 400 animated puppets under the software renderer, against a bare SDL loop over the same sprites.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <map>
@@ -120,12 +119,6 @@ double SecondsForFrame(Loop& loop) {
   const auto start = std::chrono::steady_clock::now();
   loop.Frame();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;
 }
 
 void FrameOf400Puppets(benchmark::State& state) {

@@ -31,7 +31,7 @@ class Attack : public Component, public IUpdate {
 
   void AttackTarget(HasHP& target, float speedRate);
   /// A swing that is stopped deals no damage, and costs no cool time.
-  void StopAttack();
+  virtual void StopAttack();
   void DieAnim();
 
   void UPD(float deltaTime) override;

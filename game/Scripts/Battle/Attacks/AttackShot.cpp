@@ -23,6 +23,11 @@ void AttackShot::EndAttack() {
   _coolTime = _maxCoolTime;
 }
 
+void AttackShot::StopAttack() {
+  Attack::StopAttack();
+  LowerWeapon();
+}
+
 float AttackShot::RotateArrowTowardsDirection(Vec2 direction, bool isFacingLeft) {
   if (direction.Normalized() == Vec2{}) return 0;
   return std::atan2(direction.y, isFacingLeft ? -direction.x : direction.x) * kDegreesPerRadian;
@@ -37,6 +42,10 @@ Routine AttackShot::AttackMotion(Ref<HasHP>, float speedRate) {
   }
   EndAttack();
   if (_target) Fire();
+  LowerWeapon();
+}
+
+void AttackShot::LowerWeapon() {
   if (_waeaponRotation) _waeaponRotation->SetRotation(0);
 }
 

@@ -14,6 +14,7 @@ class AttackShot : public Attack {
 
   /// Ends the swing, and starts the cool time.
   void EndAttack();
+  void StopAttack() override;
 
   /// The weapon's own angle, in degrees, that points it along `direction` in the world.
   static float RotateArrowTowardsDirection(Vec2 direction, bool isFacingLeft);
@@ -22,6 +23,7 @@ class AttackShot : public Attack {
   Routine AttackMotion(Ref<HasHP> target, float speedRate) override;
 
   void AimWeapon();
+  void LowerWeapon();
   void Fire();
 
   Template<Bullet> _bulletTemplate;

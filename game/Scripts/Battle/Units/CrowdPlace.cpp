@@ -10,6 +10,8 @@ namespace vesk {
 namespace {
 
 constexpr float kPopFrom = 0.4F;
+/// So many units use all the room.
+constexpr float kFullCrowd = 4;
 
 /// Points of the square from -1 to 1, each far from the few before it. Chance would now and then repeat a place.
 class Places {
@@ -30,17 +32,19 @@ class Places {
 
 void CrowdPlace::Describe(Fields& f) {
   f("dust", _dust);
+  f("centre", _centre);
   f("reach", _reach);
   f("fanOutTime", _fanOutTime);
   f("popTime", _popTime);
 }
 
-void CrowdPlace::StepOut() {
+void CrowdPlace::StepOut(int comrades) {
   Node& node = GetNode();
   const Vec2 scale = node.Scale();
   node.SetScale(scale * kPopFrom);
   Tween::Scale(node, scale, _popTime).SetEase(Ease::OutBack);
-  Tween::MoveLocal(node, PerRun<Places>().Next() * _reach, _fanOutTime);
+  const float spread = Clamp01(static_cast<float>(comrades + 1) / kFullCrowd);
+  Tween::MoveLocal(node, _centre + PerRun<Places>().Next() * _reach * spread, _fanOutTime);
   _dust->Play();
 }
 

@@ -42,7 +42,9 @@ void Soldier::SetUP(const SoldierData& soldierData, int delayFrame, const std::s
   _move->SetUP(soldierData.MoveSpeed, soldierData.AttackRange - kRangeMargin, nullptr);
   _attack->SetUP(soldierData.AttackDamage, soldierData.AttackRange, soldierData.MotionTime, soldierData.CoolTime,
                  soldierData.CriticalRate, delayFrame);
-  _crowdPlace->StepOut();
+
+  const Ref<StageReferrence> stage = StageReferrence::Instance();
+  _crowdPlace->StepOut(static_cast<int>((isPlayer ? stage->PlayerList : stage->EnemyList).size()));
 }
 
 void Soldier::SetUPAsBoss(const BossData& bossData, int /*delayFrame*/, const std::string& tagName, bool isPlayer,

@@ -1,0 +1,89 @@
+/// Battles in the real game: a step without drawing as the armies grow, a whole frame, and a spawn.
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchRun.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
+#include "game/Scripts/Battle/BattleManager.h"
+#include "game/Scripts/Battle/Skills/SkillPlayer.h"
+#include "game/Scripts/Battle/Units/Soldier.h"
+#include "game/Scripts/Events/GameChannels.h"
+#include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
+
+namespace vesk {
+namespace {
+
+/// Long enough for the armies to meet.
+constexpr int kMarchFrames = 420;
+constexpr Rect kMusterGround{{0.3F, -0.4F}, {1.8F, 0.4F}};
+constexpr double kEndlessHP = 1e6;
+
+/// Two equal armies of all three kinds, in which nobody falls, so that the fight stays at its thickest.
+class Melee {
+ public:
+  explicit Melee(int units) {
+    _run.Frames(2, Engine::Drawing::Skip);
+    BattleManager& runner = *BattleManager::Instance();
+    runner.SetIsTutorialBattle(false);
+    const BattleInfo& battle = Assets::Get().Load<BattleInfo>("arena/battle");
+    runner.SetUP(battle, *battle.EnemyDeckInfo, _record, 0, true, _skills, BattleModeConfig(ModeBattle::Classic));
+    runner.PlayGame();
+
+    _kinds = battle.EnemyDeckInfo->Soldiers();
+    for (SoldierData& kind : _kinds) kind.HP = kEndlessHP;
+    for (int pair = 0; pair < units / 2; ++pair) SpawnPair(pair);
+    _run.Frames(kMarchFrames, Engine::Drawing::Skip);
+  }
+
+  void SpawnPair(int number) {
+    const SoldierData& kind = _kinds[number % kSoldierKinds];
+    BattleManager::Instance()->SpawnPlayerSoldier(kind).GetNode().SetWorldPosition(-RandomPlace());
+    SpawnEnemy(kind, RandomPlace(), "enemy", _onDied);
+  }
+
+  void Frame(Engine::Drawing drawing) { _run.Frames(1, drawing); }
+
+ private:
+  static Vec2 RandomPlace() {
+    return kMusterGround.min + kMusterGround.Size() * Vec2{GameRandom().Value(), GameRandom().Value()};
+  }
+
+  BenchRun _run{"Arena"};
+  SkillPlayer _skills;
+  PlayerDeckData _record;
+  GameEventSoldier _onDied;
+  std::vector<SoldierData> _kinds;
+};
+
+/// All of a frame but the drawing: the rules, the bullets and the animation. At 400 it should stay under 1 ms.
+void BattleStep(benchmark::State& state) {
+  Melee melee(state.range(0));
+  for ([[maybe_unused]] auto iteration : state) melee.Frame(Engine::Drawing::Skip);
+}
+BENCHMARK(BattleStep)
+    ->ArgName("units")
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1200);
+
+/// Under the software renderer. 60 Hz allows 16.7 ms, and the game should stay under 150 MB.
+void BattleFrame(benchmark::State& state) {
+  Melee melee(state.range(0));
+  for ([[maybe_unused]] auto iteration : state) melee.Frame(Engine::Drawing::Draw);
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BattleFrame)->ArgName("units")->Arg(50)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void SpawnOnBothSides(benchmark::State& state) {
+  Melee melee(0);
+  int number = 0;
+  for ([[maybe_unused]] auto iteration : state) melee.SpawnPair(number++);
+}
+BENCHMARK(SpawnOnBothSides)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+}  // namespace
+}  // namespace vesk

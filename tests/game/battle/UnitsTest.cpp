@@ -1,0 +1,203 @@
+#include "engine/motion/Animator.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Scripts/Battle/Attacks/Bullet.h"
+#include "game/Scripts/Battle/Runner/TargetFinder.h"
+#include "game/Scripts/Battle/Teams.h"
+#include "game/Scripts/MasterDatas/Dungeons/BossInfo.h"
+#include "game/Scripts/Models/Player/ModelSpeedUpState.h"
+#include "tests/game/battle/ArenaTest.h"
+
+namespace vesk {
+namespace {
+
+class UnitsTest : public ArenaTest {
+ protected:
+  UnitsTest() { Start(); }
+
+  static Animator& PuppetOf(const Soldier& unit) { return *unit.Figure().FindBelow<Animator>(); }
+
+  static Bullet& Shoot(std::string_view bullet, Vec2 from, HasHP& target, double damage) {
+    Bullet& shot = Stage().Place(Template<Bullet>(bullet), from);
+    shot.GetNode().SetTag(kPlayerTeam);
+    shot.SetUP(damage, target);
+    return shot;
+  }
+};
+
+TEST_F(UnitsTest, TheNearestLivingUnitIsTheTargetAndTheCastleWinsATie) {
+  Soldier& first = Enemy(Dummy(), {1, 0.5F});
+  Soldier& second = Enemy(Dummy(), {1, -0.5F});
+  const auto targetFrom = [](Vec2 position) {
+    return TargetFinder(Stage().EnemyList, Stage().CastleR.Get()).GetNearestTarget(position);
+  };
+  EXPECT_EQ(targetFrom({0, 0}), &first.GetHasHP());
+  first.TakeDamage(1000);
+  EXPECT_EQ(targetFrom({0, 0}), &second.GetHasHP());
+  second.GetNode().SetWorldPosition(Stage().CastleR->GetNode().WorldPosition());
+  EXPECT_EQ(targetFrom({0, 0}), &Stage().CastleR->HP());
+}
+
+TEST_F(UnitsTest, UnitsFanOutOnTheirOwnHalfAndCloseInBeyondIt) {
+  const struct {
+    Vec2 from;
+    int drift;
+  } cases[] = {{{-1.5F, 0.1F}, 1}, {{-1.5F, 0}, -1}, {{-1.5F, 0.45F}, 0}, {{-1.5F, -0.45F}, 0}, {{0.1F, 0.3F}, -1}};
+  for (const auto& [from, drift] : cases) {
+    const Soldier& unit = Ally(Kind(kMelee), from);
+    Frames(6);
+    const Vec2 way = unit.Position() - from;
+    EXPECT_NEAR(way.Length(), 0.05, 1e-4);
+    EXPECT_EQ((way.y > 0) - (way.y < 0), drift) << from.x << ' ' << from.y;
+  }
+}
+
+TEST_F(UnitsTest, AFastUnitHaltsJustInsideItsRangeAndStrikesOnTheBeat) {
+  SoldierData sprinter = Kind(kMelee);
+  sprinter.MoveSpeed = 600;
+  const Soldier& unit = Ally(sprinter, {0, 0});
+  const Soldier& target = Enemy(Dummy(), {1, 0});
+  Frames(2);
+  EXPECT_FLOAT_EQ(unit.Position().x, 0.6F);
+  EXPECT_TRUE(target.IsLeft());
+
+  Wait(0.35);
+  EXPECT_EQ(target.HP(), 100);
+  Wait(0.1);
+  EXPECT_EQ(target.HP(), 98);
+  Wait(1.05);
+  EXPECT_EQ(target.HP(), 96);
+}
+
+TEST_F(UnitsTest, TheSpeedUpShortensASwingAndIsSpentByPlainTime) {
+  SpeedUpStateData& speedUp = GetModel<ModelSpeedUpState>().Data;
+  speedUp.SetLimited(10);
+  Ally(Kind(kMelee), {0, 0});
+  const Soldier& target = Enemy(Dummy(), {0.3F, 0});
+  Wait(0.3);
+  EXPECT_EQ(target.HP(), 98);
+  EXPECT_NEAR(Runner().PlayTime(), 0.45, 1e-4);
+  EXPECT_NEAR(speedUp.LeftTime, 9.7, 1e-4);
+}
+
+TEST_F(UnitsTest, OnlyAMeleeBlowCanBeCritical) {
+  for (const auto& [kind, hpLeft] : {std::pair{kMelee, 90}, {kRanged, 98}}) {
+    SoldierData lucky = Kind(kind);
+    lucky.CriticalRate = 1;
+    Soldier& unit = Ally(lucky, {0, 0});
+    Soldier& target = Enemy(Dummy(), {0.4F, 0});
+    Wait(0.8);
+    EXPECT_EQ(target.HP(), hpLeft);
+    unit.Delete();
+    target.Delete();
+  }
+}
+
+TEST_F(UnitsTest, ASwingOrABulletWhoseTargetWasDestroyedHarmsNothing) {
+  Ally(Kind(kMelee), {0, 0});
+  Soldier& target = Enemy(Dummy(), {0.3F, 0});
+  const Soldier& bystander = Enemy(Dummy(), {0.35F, 0});
+  const Ref<Bullet> arrow = Shoot("bullets/arrow", {-1, 0}, target.GetHasHP(), 5);
+  Frames(5);
+  target.GetNode().Destroy();
+  Wait(0.8);
+  EXPECT_EQ(bystander.HP(), 100);
+  EXPECT_FALSE(arrow);
+}
+
+TEST_F(UnitsTest, AFrameOfNoTimeAndAShotFromNoDistanceSpoilNothing) {
+  const Soldier& unit = Ally(Kind(kMelee), {0, 0});
+  Soldier& target = Enemy(Dummy(), {0.3F, 0});
+  Frames(2, 0);
+  Bullet& arrow = Shoot("bullets/arrow", target.Position(), target.GetHasHP(), 5);
+  Frames();
+  EXPECT_TRUE(std::isfinite(arrow.GetNode().WorldPosition().y));
+  EXPECT_EQ(PuppetOf(unit).Speed(), 1);
+  Wait(0.5);
+  EXPECT_EQ(target.HP(), 93);
+}
+
+TEST_F(UnitsTest, ASplashSparesItsTargetAndItsOwnSide) {
+  Soldier& target = Enemy(Dummy(), {1, 0});
+  const Soldier& neighbour = Enemy(Dummy(), {1.05F, 0.05F});
+  const Soldier& distant = Enemy(Dummy(), {1.6F, 0});
+  const Soldier& ally = Ally(Dummy(), {1, 0.05F});
+  const double allyHP = ally.HP();
+  Shoot("bullets/firepot", {0, 0}, target.GetHasHP(), 10);
+  Wait(1);
+  EXPECT_EQ(target.HP(), 90);
+  EXPECT_EQ(neighbour.HP(), 95);
+  EXPECT_EQ(distant.HP(), 100);
+  EXPECT_EQ(ally.HP(), allyHP);
+
+  Shoot("bullets/firepot", {0, 0}, Enemy(Dummy(), {-2.25F, -0.1F}).GetHasHP(), 10);
+  Wait(1.5);
+  EXPECT_EQ(Stage().CastleL->HP().HP(), 20);
+}
+
+TEST_F(UnitsTest, ABossStrikesTwiceThenHitsTheAreaAndLiesWhereItFalls) {
+  WriteContent("templates/boss.xml", R"(
+    <template>
+      <node template="units/unit">
+        <AttackMulti animator="./puppet" animationKeys="Attack"/>
+        <node name="puppet" template="puppets/heroes/borga"><CanvasGroup/></node>
+      </node>
+    </template>)");
+  Soldier& boss = Stage().Place(Template<Soldier>("boss"), {0.5F, 0});
+  boss.SetUPAsBoss({.HP = 50, ._attackDatas = {{4, 1, 0.2F, 0.2F}, {20, 1, 0.2F, 5}}}, 0, kEnemyTeam, false, nullptr,
+                   nullptr);
+  Stage().EnemyList.emplace_back(boss);
+  const Soldier& near = Ally(Dummy(), {0.2F, 0});
+  const Soldier& behind = Ally(Dummy(), {-0.2F, 0});
+  const double fullHP = near.HP();
+  Wait(2);
+  EXPECT_EQ(near.HP(), fullHP - 18);
+  EXPECT_EQ(behind.HP(), fullHP - 10);
+
+  boss.TakeDamage(50);
+  Frames(2);
+  EXPECT_TRUE(boss.IsKilled());
+  EXPECT_EQ(PuppetOf(boss).StateName(), "Death");
+}
+
+TEST_F(UnitsTest, LegsMoveOnlyWhileTheUnitDoes) {
+  const Soldier& unit = Ally(Kind(kMelee), {0, 0});
+  Soldier& target = Enemy(Dummy(), {0.3F, 0});
+  Wait(0.45);
+  EXPECT_EQ(PuppetOf(unit).StateName(), "Attack");
+  target.Delete();
+  Frames(2);
+  EXPECT_EQ(PuppetOf(unit).StateName(), "Walk");
+  Runner().isPlayStop = true;
+  Frames(2);
+  EXPECT_EQ(PuppetOf(unit).StateName(), "Idle");
+}
+
+TEST_F(UnitsTest, OverlappingBlinksEndInTheBodysOwnColour) {
+  Soldier& unit = Enemy(Dummy(), {1, 0});
+  const CanvasGroup& body = PuppetOf(unit).GetNode().Get<CanvasGroup>();
+  for (int hit = 0; hit < 2; ++hit) {
+    unit.TakeDamage(1);
+    Frames(3);
+    EXPECT_GT(body.Flash(), 0);
+  }
+  Wait(0.3);
+  EXPECT_EQ(body.Flash(), 0);
+  EXPECT_EQ(body.GetColor(), Color());
+}
+
+TEST_F(UnitsTest, UnitsOnOneSpotAreDrawnApartWithTheLowestInFront) {
+  for (int i = 0; i < 5; ++i) Enemy(Dummy(), {1, 0});
+  Wait(2);
+  std::vector<float> heights;
+  for (const DrawItem& item : ListGraphics(View::Current())) {
+    const Node& node = item.graphic->GetNode();
+    if (node.Name() == "shadow") heights.push_back(node.WorldPosition().y);
+  }
+  ASSERT_EQ(heights.size(), 5U);
+  for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_LT(heights[i], heights[i - 1] - 0.02F);
+}
+
+}  // namespace
+}  // namespace vesk
