@@ -2,10 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Canvas.h"
-#include "engine/ui/Label.h"
 #include "framework/Architecture/MasterData.h"
 #include "framework/EventSystem/EventManager.h"
-#include "framework/Localize/Localizer.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UserProperty/ModelUserProperty.h"
 #include "game/Scripts/Battle/BattleManager.h"
@@ -41,22 +39,21 @@ void JudgeLoyalty() {
 void BattleSetUp::Describe(Fields& f) {
   f("battleManager", _battleManager);
   f("cashStack", _cashStack);
-  f("raceComingIconView", _raceComingIconView);
-  f("raceComingText", _raceComingText);
   f.Optional("upGradeButtonCanvas", _upGradeButtonCanvas);
   f.Optional("upGradeFourceBackGround", _upGradeFourceBackGround);
 }
 
 void BattleSetUp::SetUp(SkillPlayer& skillPlayer) {
-  if (PlayModeManager::GetPlayMode() == ModeWQ::Classic) return SetUpNormal(skillPlayer);
-  Prepare(StoryMatch(), skillPlayer);
-  _raceComingIconView->SetActive(false);
+  if (PlayModeManager::GetPlayMode() == ModeWQ::Classic) {
+    SetUpNormal(skillPlayer);
+  } else {
+    Prepare(StoryMatch(), skillPlayer);
+  }
 }
 
 void BattleSetUp::SetUpNormal(SkillPlayer& skillPlayer) {
   JudgeLoyalty();
   Prepare(_battleManager->IsTutorialBattle() ? TutorialMatch() : OverriddenStoryMatch(), skillPlayer);
-  ShowRaceComingHint();
   ForceFirstUpgradeIfDue();
 }
 
@@ -97,14 +94,6 @@ BattleSetUp::Match BattleSetUp::OverriddenStoryMatch() {
 BattleSetUp::Match BattleSetUp::TutorialMatch() {
   const TutorialInfo& tutorial = GetData<TutorialInfos>().TutorialInfo();
   return {tutorial.BattleInfo, tutorial.DeckInfo};
-}
-
-void BattleSetUp::ShowRaceComingHint() {
-  const GameConstant& tuning = GameConstant::Get();
-  const int story = GetModel<ModelLevelOfStage>().Data.Timeline + 1;
-  const bool isNear = story + 1 >= tuning.NeedStoryToUnlockEventMode;
-  _raceComingIconView->SetActive(isNear && !ModelLevelOfStage::IsUnlockEventMode());
-  Localizer::Localize(*_raceComingText, "lock_sr", tuning.NeedStoryToUnlockEventMode, tuning.NeedRankToUnlockEventMode);
 }
 
 void BattleSetUp::ForceFirstUpgradeIfDue() {

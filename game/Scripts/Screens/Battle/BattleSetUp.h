@@ -10,7 +10,6 @@ class BattleManager;
 class Canvas;
 class CashStack;
 class DeckInfo;
-class Label;
 class SkillPlayer;
 
 class BattleSetUp : public Component {
@@ -32,14 +31,11 @@ class BattleSetUp : public Component {
   static Match OverriddenStoryMatch();
   static Match TutorialMatch();
 
-  void ShowRaceComingHint();
   void ForceFirstUpgradeIfDue();
   void ShadeAllButUpgradeButton(bool shaded);
 
   Ref<BattleManager> _battleManager;
   Ref<CashStack> _cashStack;
-  Ref<Node> _raceComingIconView;
-  Ref<Label> _raceComingText;
   /// With its own sorting, it lifts the upgrade button over the shade.
   Ref<Canvas> _upGradeButtonCanvas;
   Ref<Node> _upGradeFourceBackGround;
