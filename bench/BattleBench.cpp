@@ -4,6 +4,7 @@
 #include "bench/BenchRun.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
+#include "framework/CloudSave/Preferences.h"
 #include "game/Scripts/Battle/BattleManager.h"
 #include "game/Scripts/Battle/Skills/SkillPlayer.h"
 #include "game/Scripts/Battle/Units/Soldier.h"
@@ -13,6 +14,7 @@
 namespace vesk {
 namespace {
 
+constexpr int kLoadingFrames = 600;
 /// Long enough for the armies to meet.
 constexpr int kMarchFrames = 420;
 constexpr Rect kMusterGround{{0.3F, -0.4F}, {1.8F, 0.4F}};
@@ -22,7 +24,9 @@ constexpr double kEndlessHP = 1e6;
 class Melee {
  public:
   explicit Melee(int units) {
-    _run.Frames(2, Engine::Drawing::Skip);
+    // A returning player, whom no opening holds up.
+    Preferences::SetInt("CheckOpening", 1);
+    _run.Frames(kLoadingFrames, Engine::Drawing::Skip);
     BattleManager& runner = *BattleManager::Instance();
     runner.SetIsTutorialBattle(false);
     const BattleInfo& battle = Assets::Get().Load<BattleInfo>("arena/battle");
@@ -48,7 +52,7 @@ class Melee {
     return kMusterGround.min + kMusterGround.Size() * Vec2{GameRandom().Value(), GameRandom().Value()};
   }
 
-  BenchRun _run{"Arena"};
+  BenchRun _run{"LoadingScene"};
   SkillPlayer _skills;
   PlayerDeckData _record;
   GameEventSoldier _onDied;

@@ -5,6 +5,7 @@
 #include "game/Scripts/Battle/Attacks/HighreturnEffect.h"
 #include "game/Scripts/Battle/Attacks/StoneSkillBullet.h"
 #include "game/Scripts/Battle/BattleManager.h"
+#include "game/Scripts/Battle/Runner/BattleCry.h"
 #include "game/Scripts/Battle/Stage/Castle.h"
 #include "game/Scripts/Battle/Stage/EnergyCharger.h"
 #include "game/Scripts/Battle/Stage/SpawnBtn.h"
@@ -28,6 +29,7 @@ void AddBattleTypes(TypeRegistry& types) {
   types.Add<Attack, AttackShot, AttackMulti, Bullet, StoneSkillBullet, HighreturnEffect>();
   types.Add<ViewSwitcher, PaletteView>();
   types.Add<CreativeAdInfo, UpgradeParameterInfoCreative>();
+  types.AddCheck(CheckBattleCries);
 }
 
 }  // namespace vesk

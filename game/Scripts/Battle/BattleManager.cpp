@@ -1,15 +1,13 @@
 #include "game/Scripts/Battle/BattleManager.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Random.h"
 #include "framework/Architecture/MasterData.h"
 #include "framework/CloudSave/Preferences.h"
 #include "framework/EventSystem/EventManager.h"
 #include "framework/Events/EventKind.h"
-#include "framework/Localize/Localizer.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/Util/HapticActiveManager.h"
+#include "game/Scripts/Battle/Runner/BattleCry.h"
 #include "game/Scripts/Battle/Runner/BattleSpeed.h"
 #include "game/Scripts/Battle/Runner/Rosters.h"
 #include "game/Scripts/Battle/Runner/StageDressing.h"
@@ -29,8 +27,6 @@ namespace {
 
 /// Battle seconds after the first wave.
 constexpr float kSkillTutorialDelay = 2;
-/// A soldier speaks up once it is this far along the lane, clear of its castle.
-constexpr float kSpeechLine = -1.5F;
 
 }  // namespace
 
@@ -172,14 +168,7 @@ void BattleManager::StepEnemyUnits(float deltaTime) {
 }
 
 void BattleManager::SoldierSpeech() {
-  if (_isSoldierSpeech) return;
-  const auto speaker = std::ranges::find_if(_stage->PlayerList, [](const Ref<Soldier>& unit) {
-    return !unit->IsKilled() && unit->Position().x > kSpeechLine && unit->GetDamage() != 0;
-  });
-  if (speaker == _stage->PlayerList.end()) return;
-  const int line = CosmeticRandom().Range(0, kSoldierSpeechCount);
-  (*speaker)->Speech(Localizer::Localize(Format("soldier_speech_{0:00}", line)));
-  _isSoldierSpeech = true;
+  if (!_isSoldierSpeech) _isSoldierSpeech = TryBattleCry(_stage->PlayerList);
 }
 
 bool BattleManager::IsTimeStopped() const { return _skillPlayer->IsPlaying(SkillType::TimeStop); }

@@ -24,8 +24,6 @@ class UISwitcher;
 
 class BattleManager : public SingletonBehaviour<BattleManager> {
  public:
-  static constexpr int kSoldierSpeechCount = 22;
-
   void Describe(Fields& f) override;
 
   /// Prepares a battle without starting it. The deck's record must outlast the battle.
