@@ -10,6 +10,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddCloudTypes(types);
   AddChannelTypes(types);
   AddModelTypes(types);
+  AddProgressionTypes(types);
   AddBattleScreenTypes(types);
   AddWidgetTypes(types);
   AddAdTypes(types);

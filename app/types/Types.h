@@ -13,6 +13,7 @@ void AddSoundTypes(TypeRegistry& types);
 void AddCloudTypes(TypeRegistry& types);
 void AddChannelTypes(TypeRegistry& types);
 void AddModelTypes(TypeRegistry& types);
+void AddProgressionTypes(TypeRegistry& types);
 void AddBattleScreenTypes(TypeRegistry& types);
 void AddWidgetTypes(TypeRegistry& types);
 void AddAdTypes(TypeRegistry& types);

@@ -9,6 +9,7 @@ namespace vesk {
 void Canvas::Describe(Fields& f) {
   f("order", _sortingOrder);
   if (f.IsReading()) _overrideSorting = f.Input().Find("order") != nullptr;
+  f("overrideSorting", _overrideSorting);
 }
 
 void Canvas::Enabled() {

@@ -1,7 +1,7 @@
 #include "game/Scripts/Battle/BattleManager.h"
 
 #include "framework/Architecture/MasterData.h"
-#include "framework/CloudSave/Preferences.h"
+#include "framework/CloudSave/CloudData.h"
 #include "framework/EventSystem/EventManager.h"
 #include "framework/Events/EventKind.h"
 #include "framework/RemoteConfig/GameConstant.h"
@@ -17,6 +17,7 @@
 #include "game/Scripts/Battle/Stage/EnergyCharger.h"
 #include "game/Scripts/Events/GameChannels.h"
 #include "game/Scripts/MasterDatas/Stages/TutorialInfos.h"
+#include "game/Scripts/Progression/Upgrades/UpgradablePresenter.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 #include "game/Scripts/Screens/References.h"
@@ -33,6 +34,7 @@ constexpr float kSkillTutorialDelay = 2;
 void BattleManager::Describe(Fields& f) {
   f("stage", _stage);
   f("uiSwitcher", _uiSwitcher);
+  f.Optional("upgradablePresenter", _upgradablePresenter);
   f("onDamangeMyCastle", _onDamangeMyCastle);
   f("BrokenMyCastle", _BrokenMyCastle);
   f("KillEnemyCastle", _KillEnemyCastle);
@@ -83,6 +85,7 @@ void BattleManager::SetUP(const BattleInfo& battleInfo, const DeckInfo& playerDe
   _stage->PlayerList.clear();
   _stage->EnemyList.clear();
   _stage->Updates = {*_stage->EnergyCharger, *_stage->CastleL, *_stage->CastleR};
+  HintAtUpgradesOnce();
   _stage->HideEnergyClaim();
 
   Announce(EventKind::READY);
@@ -136,6 +139,13 @@ void BattleManager::Step() {
   _spawnPanel.Refresh();
   SoldierSpeech();
   _skillPlayer->UPD(deltaTime);
+}
+
+void BattleManager::HintAtUpgradesOnce() {
+  if (!_tutorial.IsTutorialEnded() || Preferences::GetInt(TutorialBattleFlag::IS_TUTORIAL_UPGRADE_ENDED) == 1) return;
+  if (!_upgradablePresenter || !_upgradablePresenter->IsUpgradable()) return;
+  CloudData::Instance().SavePrefs(TutorialBattleFlag::IS_TUTORIAL_UPGRADE_ENDED, 1);
+  _stage->TutorialUpgradeTabCursor->SetActive(true);
 }
 
 void BattleManager::StepSkillTutorial(float deltaTime) {

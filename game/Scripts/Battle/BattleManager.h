@@ -21,6 +21,7 @@ class GameEventListenerDouble;
 class SkillPlayer;
 class StageReferrence;
 class UISwitcher;
+class UpgradablePresenter;
 
 class BattleManager : public SingletonBehaviour<BattleManager> {
  public:
@@ -82,6 +83,7 @@ class BattleManager : public SingletonBehaviour<BattleManager> {
 
   void StepPlayerUnits(float deltaTime);
   void StepEnemyUnits(float deltaTime);
+  void HintAtUpgradesOnce();
   void StepSkillTutorial(float deltaTime);
   void SoldierSpeech();
   bool IsTimeStopped() const;
@@ -95,6 +97,7 @@ class BattleManager : public SingletonBehaviour<BattleManager> {
 
   Ref<StageReferrence> _stage;
   Ref<UISwitcher> _uiSwitcher;
+  Ref<UpgradablePresenter> _upgradablePresenter;
   Ref<GameEventListenerDouble> _onDamangeMyCastle;
   Ref<GameEvent_> _BrokenMyCastle;
   Ref<GameEvent_> _KillEnemyCastle;

@@ -1,11 +1,10 @@
 #include "game/Scripts/Screens/ScreenUpgrade.h"
 
 #include "engine/assets/Fields.h"
-#include "framework/RemoteConfig/GameConstant.h"
-#include "framework/UserProperty/ModelUserProperty.h"
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/Progression/RankUp/UnlockEvolution.h"
 #include "game/Scripts/UIs/Tabs/TabSwitcher.h"
 
 namespace vesk {
@@ -23,9 +22,7 @@ void ScreenUpgrade::_Init() {
   _footerTabSwitcher->SetTabIndex(IsEvolutionDue() ? kEvolutionTab : kUpgradesTab);
 }
 
-bool ScreenUpgrade::IsUnlocked() {
-  return GetModel<ModelUserProperty>().Data.StartCount() >= GameConstant::Get().NeedBattleCountToUnlockEvolution;
-}
+bool ScreenUpgrade::IsUnlocked() { return UnlockEvolution::IsUnlocked(); }
 
 bool ScreenUpgrade::IsEvolutionDue() {
   const LevelOfStageData& stage = PlayModeManager::GetLevelOfStageData();

@@ -1,6 +1,8 @@
 #include "game/Scripts/MasterDatas/Stages/OverrideInfos.h"
 
 #include "game/Scripts/MasterDatas/Lookup.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "framework/UserProperty/ModelUserProperty.h"
 
 namespace vesk {
 
@@ -28,6 +30,12 @@ void OverrideSoldierInfo::Describe(Fields& f) {
 void OverrideInfos::Describe(Fields& f) {
   f("BattleList", BattleList);
   f("SoldierList", SoldierList);
+}
+
+int OverrideInfos::PlayersOverrideID() {
+  const GameConstant& tuning = GameConstant::Get();
+  const bool isLoyal = GetModel<ModelUserProperty>().Data.IsLoyal();
+  return isLoyal ? tuning.StageDistribution_Loyal : tuning.StageDistribution_NotLoyal;
 }
 
 const OverrideBattleInfo* OverrideInfos::GetOverrideBattleInfo(ModeWQ mode, int timeline, int currentBattle,

@@ -46,6 +46,9 @@ class OverrideInfos : public Asset {
  public:
   void Describe(Fields& f) override;
 
+  /// The group that this player is in.
+  static int PlayersOverrideID();
+
   /// These take indices from 0, and give null where nothing is overridden.
   const OverrideBattleInfo* GetOverrideBattleInfo(ModeWQ mode, int timeline, int currentBattle, int overrideID) const;
   const OverrideSoldierInfo* GetOverrideSoldierInfo(ModeWQ mode, int timeline, int soldierRank, int overrideID) const;

@@ -74,9 +74,7 @@ BattleSetUp::Match BattleSetUp::StoryMatch() {
 }
 
 BattleSetUp::Match BattleSetUp::OverriddenStoryMatch() {
-  const GameConstant& tuning = GameConstant::Get();
-  const bool isLoyal = GetModel<ModelUserProperty>().Data.IsLoyal();
-  const int id = isLoyal ? tuning.StageDistribution_Loyal : tuning.StageDistribution_NotLoyal;
+  const int id = OverrideInfos::PlayersOverrideID();
   const LevelOfStageData& progress = GetModel<ModelLevelOfStage>().Data;
   const int rank = GetModel<ModelPlayerDeck>().Data.SoldierGrade;
   const auto& overrides = GetData<OverrideInfos>();

@@ -1,0 +1,73 @@
+#include "game/Scripts/Progression/Upgrades/SoldierUnlockTile.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/Localize/Localizer.h"
+#include "framework/UserProperty/ModelUserProperty.h"
+#include "framework/Util/DoubleExtentions.h"
+#include "game/Scripts/MasterDatas/Decks/SoldierData.h"
+
+namespace vesk {
+namespace {
+
+bool HasBattled() { return ModelUserProperty::GetBattleCount() > 0; }
+
+}  // namespace
+
+void SoldierUnlockTile::Describe(Fields& f) {
+  f("lock", _lock);
+  f("unlock", _unlock);
+  f("name", _name);
+  f("icons", _icons);
+  f("unlockCost", _unlockCost);
+  f("unlockButton", _unlockButton);
+  f("effect", _effect);
+  f("lockObj", _lockObj);
+  f("tutorialArrow", _tutorialArrow);
+}
+
+void SoldierUnlockTile::Woke() { _unlockButton->OnClick.Add(this, &SoldierUnlockTile::OnClick); }
+
+// Left showing, the effect would play again whenever the tab opens.
+void SoldierUnlockTile::Disabled() { _effect->SetActive(false); }
+
+void SoldierUnlockTile::SetUP(const BaseSoldierInfo& soldier, const Sprite& icon, double unlockCost, bool isUnlocked,
+                              bool isUnlockable, std::function<void()> callback) {
+  _name->SetText(Localizer::CanLocalize(soldier.NameKey) ? Localizer::Localize(soldier.NameKey) : soldier.Name);
+  for (const Ref<Image>& image : _icons) image->SetSprite(icon);
+  _unlockCost->SetText(ToBigNumString(unlockCost));
+  SetUnlockState(isUnlocked);
+  SetUnlockableState(isUnlockable);
+  SetBuyLock(!HasBattled());
+  _unlockCost->GetNode().SetActive(HasBattled());
+  _callback = std::move(callback);
+}
+
+void SoldierUnlockTile::SetUnlockState(bool isUnlocked) {
+  _unlock->SetActive(isUnlocked);
+  _lock->SetActive(!isUnlocked);
+}
+
+void SoldierUnlockTile::SetUnlockableState(bool isUnlockable) {
+  _unlockButton->SetInteractable(isUnlockable && HasBattled());
+}
+
+void SoldierUnlockTile::SetBuyLock(bool isLock) { _lockObj->SetActive(isLock); }
+
+void SoldierUnlockTile::SetArrow(bool isActive) { _tutorialArrow->SetActive(isActive); }
+
+void SoldierUnlockTile::PlayEffect() {
+  _effect->SetActive(false);
+  _effect->SetActive(true);
+}
+
+void SoldierUnlockTile::OnClick() {
+  PlayEffect();
+  // A copy, because paying sets this tile up afresh.
+  if (const auto callback = _callback) callback();
+}
+
+}  // namespace vesk

@@ -1,0 +1,48 @@
+/// One soldier of the current rank: for sale, or in the army.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace vesk {
+
+class BaseSoldierInfo;
+class Button;
+class Image;
+class Label;
+class Sprite;
+
+class SoldierUnlockTile : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  void SetUP(const BaseSoldierInfo& soldier, const Sprite& icon, double unlockCost, bool isUnlocked, bool isUnlockable,
+             std::function<void()> callback);
+
+  void SetUnlockState(bool isUnlocked);
+  /// Nothing can be bought before the first battle.
+  void SetUnlockableState(bool isUnlockable);
+  void SetBuyLock(bool isLock);
+  void SetArrow(bool isActive);
+  void PlayEffect();
+
+ private:
+  void Woke() override;
+  void Disabled() override;
+  void OnClick();
+
+  Ref<Node> _lock;
+  Ref<Node> _unlock;
+  Ref<Label> _name;
+  std::vector<Ref<Image>> _icons;
+  Ref<Label> _unlockCost;
+  Ref<Button> _unlockButton;
+  Ref<Node> _effect;
+  Ref<Node> _lockObj;
+  Ref<Node> _tutorialArrow;
+  std::function<void()> _callback;
+};
+
+}  // namespace vesk
