@@ -4,15 +4,21 @@
 #include "framework/Ad/AdPlaceholder.h"
 #include "framework/Ad/MediationAdInit.h"
 #include "framework/UserProperty/UserPropertyApplier.h"
+#include "game/AdSkipTicket/AdSkipView.h"
+#include "game/AdSkipTicket/CheckAdSkipTicket.h"
+#include "game/AdSkipTicket/EnableAdskipTicket.h"
+#include "game/AdSkipTicket/PopUpAdSkipTicketFisrt.h"
 #include "game/Scripts/Ads/ButtonAdEnergy.h"
 #include "game/Scripts/Ads/ButtonAdResult.h"
 #include "game/Scripts/Ads/CustomAd.h"
+#include "game/Scripts/Ads/GemRewardedAdPresenter.h"
 
 namespace vesk {
 
 void AddAdTypes(TypeRegistry& types) {
   types.Add<MediationAdInit, AdUnitSettings, AdPlaceholder, AdInspectorLauncher, UserPropertyApplier>();
-  types.Add<CustomAd, RewardView, RewardedAdBtn, ButtonAdResult, ButtonAdEnergy>();
+  types.Add<CustomAd, RewardView, RewardedAdBtn, ButtonAdResult, ButtonAdEnergy, GemRewardedAdPresenter>();
+  types.Add<AdSkipView, EnableAdskipTicket, CheckAdSkipTicket, PopUpAdSkipTicketFisrt>();
 }
 
 }  // namespace vesk

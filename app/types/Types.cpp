@@ -14,6 +14,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddBattleScreenTypes(types);
   AddWidgetTypes(types);
   AddAdTypes(types);
+  AddPackTypes(types);
   AddShellTypes(types);
   AddBattleTypes(types);
 }

@@ -8,6 +8,7 @@
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/Util/RoutineRunner.h"
 #include "game/Scripts/Ads/FirstFreeUse.h"
+#include "game/Scripts/Battle/BattleManager.h"
 
 namespace vesk {
 namespace {
@@ -51,6 +52,7 @@ void ButtonAdEnergy::Disabled() {
 
 Routine ButtonAdEnergy::ForceTutorial() {
   co_await Seconds{kSecondsBeforeTutorial};
+  BattleManager::Instance()->isPlayStop = true;
   _buttonObj->SetActive(true);
   _tutorialHand->SetActive(IsFree());
   if (!GameConstant::Get().EnableTutorialSpeech) Spotlight(IsFree());
@@ -59,6 +61,7 @@ Routine ButtonAdEnergy::ForceTutorial() {
 
 void ButtonAdEnergy::OnClick() {
   if (!IsFree()) return RewardedAdBtn::OnClick();
+  BattleManager::Instance()->isPlayStop = false;
   OnAdFreeBtn().Raise("energy");
   kFreeUse.Spend();
   ShowFreeState();

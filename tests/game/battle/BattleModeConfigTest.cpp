@@ -28,7 +28,8 @@ class BattleModeConfigTest : public ModelsTest {
         {"ID": 0, "CardEffectType": ["AllUnitDamage"], "Icon": "icons/gem"}]}]})");
     Fill(GetData<CardEffectInfo>(), R"({"CardRarityNames": ["Common"], "CardEffectsWithRarity": [{"CardEffects": [
         {"CardEffectType": "AllUnitDamage", "FirstParameter": {"BaseParameter": 2}}]}]})");
-    Fill(GetData<EventBoostIAPInfo>(), R"({"Items": [{"ID": 4, "ProductionSpeedRate": 0.5}]})");
+    Fill(GetData<EventBoostIAPInfo>(), R"({"Items": [{"ID": 4, "ProductionSpeedRate": 0.5,
+        "IAPItem": {"id": "boost", "itemKind": "EVENT_BOOST_1"}}]})");
   }
 
   static void Fill(Asset& table, std::string_view json) { ReadContent(ParseJson(json, "fixture"), table); }

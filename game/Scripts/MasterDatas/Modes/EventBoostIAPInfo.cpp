@@ -3,11 +3,13 @@
 #include "engine/assets/Fields.h"
 #include "game/Scripts/MasterDatas/Lookup.h"
 #include "game/Scripts/MasterDatas/TableChecks.h"
+#include "game/Scripts/Packs/PackDefinition.h"
 
 namespace vesk {
 
 void EventBoostData::Describe(Fields& f) {
   f.Required("ID", ID);
+  f("IAPItem", IAPItem);
   f("PotionAmount", PotionAmount);
   f("CashGainRate", CashGainRate);
   f("ProductionSpeedRate", ProductionSpeedRate);
@@ -22,6 +24,10 @@ void EventBoostIAPInfo::Check(ContentCheck& check) {
 
 const EventBoostData* EventBoostIAPInfo::GetItem(int id) const {
   return FirstWhere(Items, [id](const EventBoostData& boost) { return boost.ID == id; });
+}
+
+const EventBoostData* EventBoostIAPInfo::GetItemByIAPID(std::string_view productId) const {
+  return FirstWhere(Items, [productId](const EventBoostData& boost) { return boost.IAPItem->Id() == productId; });
 }
 
 }  // namespace vesk

@@ -9,6 +9,8 @@
 
 namespace vesk {
 
+class PackDefinition;
+
 struct EventBoostData {
   void Describe(Fields& f);
 
@@ -17,6 +19,8 @@ struct EventBoostData {
   bool HasProductionSpeedRate() const { return ProductionSpeedRate > 0; }
 
   int ID = 0;
+  /// The pack that it is sold as.
+  Ref<PackDefinition> IAPItem;
   double PotionAmount = 0;
   float CashGainRate = 0;
   float ProductionSpeedRate = 0;
@@ -29,6 +33,7 @@ class EventBoostIAPInfo : public Asset {
 
   /// Null for an unknown id.
   const EventBoostData* GetItem(int id) const;
+  const EventBoostData* GetItemByIAPID(std::string_view productId) const;
 
   std::vector<EventBoostData> Items;
 };

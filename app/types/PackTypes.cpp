@@ -1,0 +1,23 @@
+#include "app/types/Types.h"
+#include "engine/assets/TypeRegistry.h"
+#include "game/Scripts/Packs/BundlePackViewPresenter.h"
+#include "game/Scripts/Packs/ChapterPackBtn.h"
+#include "game/Scripts/Packs/PackAmountPresenter.h"
+#include "game/Scripts/Packs/PackCatalogue.h"
+#include "game/Scripts/Packs/PopUpStoryupPurchase.h"
+#include "game/Scripts/Packs/StoryPackPresenter.h"
+#include "game/Scripts/Packs/StoryPackView.h"
+#include "game/Scripts/Packs/StoryupPurchseButton.h"
+#include "game/Scripts/Packs/StoryupTimeView.h"
+
+namespace vesk {
+
+void AddPackTypes(TypeRegistry& types) {
+  types.Add<PackCatalogue, PackDefinition, IAPItemBundle, IAPItemGemPack, IAPItemSkillEnergyPack>();
+  types.Add<IAPItemLimitedBonusPack, IAPItemAdSkipTicket, IAPItemMergeGameCash>();
+  types.Add<BundlePackViewPresenter, GemPackAmountPresenter, AdSkipAmountPresenter>();
+  types.Add<StoryPackPresenter, StoryPackView, ChapterPackBtn>();
+  types.Add<StoryupTimeView, StoryupPurchseButton, PopUpStoryupPurchase>();
+}
+
+}  // namespace vesk

@@ -1,0 +1,28 @@
+/// The run-wide hub through which packs and permanent products reach the player.
+#pragma once
+
+#include <set>
+
+#include "engine/core/PerRun.h"
+#include "engine/core/Signal.h"
+#include "game/Scripts/Packs/PackKinds.h"
+
+namespace vesk {
+
+class PackDefinition;
+
+class PackDelivery {
+ public:
+  /// Raised once for each pack. Every feature that grants goods listens, and picks out its own.
+  static Signal<const PackDefinition&>& OnPackDelivered() { return PerRun<PackDelivery>()._onPackDelivered; }
+
+  static bool IsOwned(IAPItemNonConsumableKind kind) { return PerRun<PackDelivery>()._owned.contains(kind); }
+  /// For whoever sells the product, which also remembers it from run to run.
+  static void MarkOwned(IAPItemNonConsumableKind kind) { PerRun<PackDelivery>()._owned.insert(kind); }
+
+ private:
+  Signal<const PackDefinition&> _onPackDelivered;
+  std::set<IAPItemNonConsumableKind> _owned;
+};
+
+}  // namespace vesk
