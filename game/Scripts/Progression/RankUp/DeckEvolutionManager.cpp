@@ -60,6 +60,7 @@ void DeckEvolutionManager::Describe(Fields& f) {
   f("eventRankUpAlertText", _eventRankUpAlertText);
   f("eventRankComplete", _eventRankComplete);
   f("unlockDescription", _unlockDescription);
+  f("gainText", _gainText);
   f("evolutionSequence", _evolutionSequence);
   f("rankUpObj", _rankUpObj);
   f("nextStoryObj", _nextStoryObj);
@@ -106,6 +107,8 @@ void DeckEvolutionManager::Woke() {
 
 void DeckEvolutionManager::Enabled() {
   Localizer::Localize(*References::Instance()->HeaderText, "rank_up");
+  // The screen may open on this tab by itself, and a selected tab takes no tap that would put the pointer away.
+  UnlockEvolution::EndTutorial();
   UpdateUpgradable();
 }
 
@@ -130,6 +133,7 @@ void DeckEvolutionManager::ViewRankUp() {
   _nextStoryObj->SetActive(false);
   _eventRankComplete->SetActive(false);
 
+  Localizer::Localize(*_gainText, "rank_up_gain");
   _unlockDescription->SetActive(!IsEvent());
   _spendBtn->GetNode().SetActive(!IsEvent());
   _eventRankUpBtn->GetNode().SetActive(IsEvent());
@@ -162,6 +166,7 @@ void DeckEvolutionManager::ViewLastRank() {
   if (!hasNext) return;
 
   _next->SetUP(PlayModeManager::GetStoryInfo(nextStory).DeckList->GetDeckInfo(0));
+  Localizer::Localize(*_gainText, "next_story_gain");
   Localizer::Localize(*_nextStoryText, "go_to_story", nextStory + 1);
   _nextStoryBtn->GetNode().SetActive(true);
   _nextStoryBtn->SetInteractable(Progress().IsTimelineCompleted);

@@ -74,6 +74,8 @@ class DeckEvolutionManager : public Component {
   Ref<Label> _eventRankUpAlertText;
   Ref<Node> _eventRankComplete;
   Ref<Node> _unlockDescription;
+  /// The line of the explanation that tells what the step brings.
+  Ref<Label> _gainText;
   Ref<EvolutionSequence> _evolutionSequence;
   Ref<Node> _rankUpObj;
   Ref<Node> _nextStoryObj;
