@@ -18,7 +18,10 @@
 #include "framework/UserProperty/ModelUserProperty.h"
 #include "framework/Util/AnimationController.h"
 #include "framework/Util/DTTM.h"
+#include "game/Scripts/Battle/BattleModeConfig.h"
 #include "game/Scripts/MasterDatas/Stages/OverrideInfos.h"
+#include "game/Scripts/Packs/StoryPackPresenter.h"
+#include "game/Scripts/Packs/StoryupTimeView.h"
 #include "game/Scripts/Progression/CurrentRank.h"
 #include "game/Scripts/Progression/RankUp/EvolutionSequence.h"
 #include "game/Scripts/Progression/RankUp/PeriodView.h"
@@ -26,7 +29,6 @@
 #include "game/Scripts/Progression/RankUp/UnlockEvolution.h"
 #include "game/Scripts/Progression/SkillTutorial.h"
 #include "game/Scripts/Screens/References.h"
-#include "game/Scripts/Battle/BattleModeConfig.h"
 
 namespace vesk {
 namespace {
@@ -47,6 +49,17 @@ bool TrySpend(double amount) {
 
 void CheckSkillTutorial() {
   if (ModelUserProperty::GetBattleCount() >= GameConstant::Get().CardOpenBattleCount) TryStartSkillTutorial();
+}
+
+void OfferStoryPack() {
+  if (StoryPackPresenter::IsActive()) PopUpManager::Instance()->Open(PopUpKey::ChapterPackPurchase);
+}
+
+void StartStoryupOffer() {
+  const GameConstant& tuning = GameConstant::Get();
+  if (StoryNumber() < tuning.StoryupPurchaseNeedStory) return;
+  StoryupTimeView::SetEndTime(DTTM::Now().AddHours(tuning.StoryupPurchaseHour));
+  StoryupTimeView::SetFourceView(true);
 }
 
 }  // namespace
@@ -205,6 +218,7 @@ void DeckEvolutionManager::GoToNextStory() {
   const int nextStory = Progress().Timeline + 1;
   if (!PlayModeManager::HasStory(nextStory)) return;
   NextStorySequence(nextStory);
+  StartStoryupOffer();
 }
 
 void DeckEvolutionManager::NextStorySequence(int nextStoryIndex) {
@@ -223,7 +237,7 @@ void DeckEvolutionManager::NextStorySequence(int nextStoryIndex) {
 
 void DeckEvolutionManager::BeginStoryClear() {
   _storyAnim->SetActive(true);
-  _evolutionSequence->ShowPopUp(0, {});
+  _evolutionSequence->ShowPopUp(0, OfferStoryPack);
 }
 
 void DeckEvolutionManager::EndStoryClear(Rewards rewards) {
