@@ -42,6 +42,8 @@ class MediationAdInit : public AdInitBase {
   bool IsRewardedReady() const override;
 
   void HideBanner() override;
+  /// The banner is created with the first loads, so there is nothing left to request.
+  void RequestBanner() {}
   void SetRewardName(const std::string& rewardName, int rewardCount) override;
 
  private:

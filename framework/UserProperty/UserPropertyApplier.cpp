@@ -27,9 +27,7 @@ void Set(const std::string& key, const T& value) {
   Platform().analytics->SetUserProperty(key, fmt::format("{}", value));
 }
 
-std::int64_t SecondsSince1970(DateTime time) {
-  return time.Ticks() / TimeSpan::FromSeconds(1).Ticks() - kSecondsBefore1970;
-}
+std::int64_t SecondsSince1970(DateTime time) { return time.Ticks() / TimeSpan::kTicksPerSecond - kSecondsBefore1970; }
 
 }  // namespace
 

@@ -48,11 +48,13 @@ void ButtonAdEnergy::Enabled() {
 void ButtonAdEnergy::Disabled() {
   RewardedAdBtn::Disabled();
   _pendingTutorial.Stop();
+  // A battle that ended under the tutorial must not leave the next one held.
+  if (_holdsBattle) HoldBattle(false);
 }
 
 Routine ButtonAdEnergy::ForceTutorial() {
   co_await Seconds{kSecondsBeforeTutorial};
-  BattleManager::Instance()->isPlayStop = true;
+  HoldBattle(true);
   _buttonObj->SetActive(true);
   _tutorialHand->SetActive(IsFree());
   if (!GameConstant::Get().EnableTutorialSpeech) Spotlight(IsFree());
@@ -61,7 +63,7 @@ Routine ButtonAdEnergy::ForceTutorial() {
 
 void ButtonAdEnergy::OnClick() {
   if (!IsFree()) return RewardedAdBtn::OnClick();
-  BattleManager::Instance()->isPlayStop = false;
+  HoldBattle(false);
   OnAdFreeBtn().Raise("energy");
   kFreeUse.Spend();
   ShowFreeState();
@@ -69,6 +71,11 @@ void ButtonAdEnergy::OnClick() {
   if (!GameConstant::Get().EnableTutorialSpeech) Spotlight(false);
   Ev::EventManager::TriggerEvent("EndTutorialEnergyAd");
   _onSuccess.Raise(1);
+}
+
+void ButtonAdEnergy::HoldBattle(bool holds) {
+  _holdsBattle = holds;
+  if (const auto battle = BattleManager::Instance()) battle->isPlayStop = holds;
 }
 
 void ButtonAdEnergy::ShowFreeState() {

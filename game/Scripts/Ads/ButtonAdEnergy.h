@@ -25,6 +25,7 @@ class ButtonAdEnergy : public RewardedAdBtn {
   void OnClick() override;
 
   Routine ForceTutorial();
+  void HoldBattle(bool holds);
   void ShowFreeState();
   void Spotlight(bool isOn);
 
@@ -35,6 +36,7 @@ class ButtonAdEnergy : public RewardedAdBtn {
   Ref<Canvas> _canvas;
   Ref<Animator> _animator;
   RoutineHandle _pendingTutorial;
+  bool _holdsBattle = false;
 };
 
 }  // namespace vesk
