@@ -90,6 +90,7 @@ TEST_F(Tables, ARollPicksItsRarityByWeight) {
 }
 
 TEST_F(Tables, EquipmentBuildsItsKeysAndRoundsItsTexts) {
+  Localizer::Data().ResetData(1);
   Localizer::Data().AddData("equipment_description_movespeed", "Speed {0}", 0);
   Localizer::Data().AddData("all", "All {0}", 0);
   const auto& piece = Make<EquipmentInfo>(R"({"id": 12, "slot": "Helmet", "icon": "icons/gem",
