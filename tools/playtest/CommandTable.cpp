@@ -9,6 +9,7 @@
 namespace vesk {
 
 CommandTable::CommandTable(PlaySession& session) : _session(session) {
+  AddBotCommands(*this);
   AddDeviceCommands(*this);
   AddInputCommands(*this);
   AddSaveCommands(*this);

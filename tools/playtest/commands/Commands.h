@@ -5,6 +5,7 @@ namespace vesk {
 
 class CommandTable;
 
+void AddBotCommands(CommandTable& table);
 void AddDeviceCommands(CommandTable& table);
 void AddInputCommands(CommandTable& table);
 void AddSaveCommands(CommandTable& table);

@@ -1,0 +1,213 @@
+#include "tools/playtest/bots/AutoPlayer.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/Time.h"
+#include "framework/Architecture/Flow/PopUp/PopUpKey.h"
+#include "framework/Architecture/MasterData.h"
+#include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
+#include "game/Scripts/Ads/ButtonAdResult.h"
+#include "game/Scripts/Battle/BattleManager.h"
+#include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
+#include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
+#include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
+#include "game/Scripts/Models/Progress/TutorialBattleFlag.h"
+#include "game/Scripts/Progression/Upgrades/DeckUpgradeManager.h"
+#include "tools/playtest/PlayError.h"
+
+namespace vesk {
+namespace {
+
+/// How often the player looks at the screen.
+constexpr double kGlanceSeconds = 0.25;
+constexpr double kLongestBattleSeconds = 600;
+
+constexpr std::string_view kSpawnButtons[] = {"spawn-0", "spawn-1", "spawn-2"};
+constexpr std::string_view kUnlockButtons[] = {"unlock-0/buy", "unlock-1/buy", "unlock-2/buy"};
+constexpr int kRangedKind = 1;
+
+// The player acts only by taps. What it would read off the screen, it takes from the models and tables.
+
+const LevelOfStageData& Stage() { return GetModel<ModelLevelOfStage>().Data; }
+const PlayerDeckData& Deck() { return GetModel<ModelPlayerDeck>().Data; }
+double Cash() { return GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::Cash); }
+const DeckListInfo& Ranks() { return *GetData<StoryListInfo>().GetStoryInfo(Stage().Timeline).DeckList; }
+const UpgradeParameterInfo& PricesAt(int rank) { return *Ranks().GetDeckInfo(rank).UpgradeParameterInfo; }
+
+/// The price of what is worth saving for: the next rank once its soldiers are the enemy, or else the next soldier.
+std::optional<double> Goal() {
+  const int rank = Deck().SoldierGrade;
+  if (Stage().Battle > rank && Ranks().HasDeck(rank + 1)) return PricesAt(rank + 1).EvolutionCost;
+  for (int kind = 0; kind < kSoldierKinds; ++kind) {
+    if (Deck().IsSoldierUnlocked(kind)) continue;
+    return DeckUpgradeManager::AdjustCost(PricesAt(rank).UnlockSoldierCostList[kind], kind);
+  }
+  return std::nullopt;
+}
+
+bool IsCastleCheaperThanEnergy() {
+  const UpgradeParameterInfo& prices = PricesAt(Deck().SoldierGrade);
+  return prices.UpgradeCostOfCastleHP.GetCost(Deck().LvOfCastleHP) <
+         prices.UpgradeCostOfEnergyChargeSpeed.GetCost(Deck().LvOfEnergyChargeSpeed);
+}
+
+bool IsFighting() { return BattleManager::Instance()->IsPlaying(); }
+
+/// Fails when asked for the last time too late.
+class Patience {
+ public:
+  Patience(double seconds, std::string_view awaited) : _end(Time::RealNow() + seconds), _awaited(awaited) {}
+
+  void Check() const {
+    if (Time::RealNow() > _end) throw PlayError("autoplay waited in vain for " + _awaited);
+  }
+
+ private:
+  double _end;
+  std::string _awaited;
+};
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(PlaySession& session)
+    : _session(session), _player(session), _whim(session.Options().seed ^ static_cast<std::uint64_t>(Time::Frame())) {}
+
+int AutoPlayer::Story() { return Stage().Timeline + 1; }
+
+void AutoPlayer::GetReady() {
+  for (const Patience patience(Player::kPatienceSeconds, "the battle button"); !_player.IsReady("battle-button");) {
+    patience.Check();
+    if (AnswerPrompt() || TapIfReady("tab-battle")) continue;
+
+    if (BattleManager::Instance() && IsFighting()) {
+      BattleReport begunByAnother;
+      Fight(begunByAnother, false);
+      return GetReady();
+    }
+    // The first upgrade is a lesson that leaves only one thing to tap.
+    if (!TapIfReady("energy-level/buy") && !TapIfReady("tab-upgrade")) _session.Wait(kGlanceSeconds);
+  }
+}
+
+BattleReport AutoPlayer::PlayBattle() {
+  GetReady();
+  BattleReport report{.story = Story(),
+                      .rank = Deck().SoldierGrade + 1,
+                      .battle = Stage().CurrentBattle() + 1,
+                      .tutorial = TutorialBattleFlag::IsRaised()};
+  _player.Tap("battle-button");
+  for (const Patience patience(Player::kPatienceSeconds, "the battle to begin"); !IsFighting(); _session.Frames()) {
+    patience.Check();
+  }
+
+  Fight(report, report.tutorial);
+  Claim(report);
+  report.bought = Shop(report.coins);
+  GetReady();
+  return report;
+}
+
+void AutoPlayer::Fight(BattleReport& report, bool tapWhateverLightsUp) {
+  const double start = Time::Now();
+  int wanted = ChooseSoldier(kRangedKind);
+  for (const Patience patience(kLongestBattleSeconds, "the battle to end"); IsFighting();) {
+    patience.Check();
+    if (tapWhateverLightsUp) {
+      for (const std::string_view button : kSpawnButtons) TapIfReady(button);
+    } else if (TapIfReady(kSpawnButtons[wanted])) {
+      wanted = ChooseSoldier(wanted);
+    }
+    _session.Wait(kGlanceSeconds);
+  }
+  report.seconds = Time::Now() - start;
+}
+
+int AutoPlayer::ChooseSoldier(int previous) {
+  // Any that is unlocked, but an archer only behind somebody who can take a blow.
+  std::vector<int> kinds = Deck().UnlockedSoldiers;
+  if (previous == kRangedKind) std::erase(kinds, kRangedKind);
+  return kinds.at(_whim.Range(0, static_cast<int>(kinds.size())));
+}
+
+void AutoPlayer::Claim(BattleReport& report) {
+  const double before = Cash();
+  bool sawResult = false;
+  for (const Patience patience(Player::kPatienceSeconds, "the result");;) {
+    patience.Check();
+    const std::vector<std::string> open = _session.Look().OpenPopUps();
+    const bool showsWin = std::ranges::count(open, PopUpKey::RESULT_WIN) > 0;
+    const bool showsResult = showsWin || std::ranges::count(open, PopUpKey::RESULT_LOSE) > 0;
+    report.won |= showsWin;
+    sawResult |= showsResult;
+
+    // A lost tutorial has no result; it is simply set up again.
+    if (sawResult ? !showsResult : _player.IsReady("battle-button")) break;
+    if (!AnswerPrompt()) _session.Wait(kGlanceSeconds);
+  }
+  report.coins = Cash() - before;
+}
+
+int AutoPlayer::Shop(double income) {
+  while (AnswerPrompt()) _session.Wait(kGlanceSeconds);
+  _session.Wait(1);
+  TapIfReady("tab-upgrade");
+  _session.Wait(kGlanceSeconds);
+  if (!_session.Look().Find("subtab-upgrade")) return 0;
+  return Advance() ? 1 : BuyUpgrades(income);
+}
+
+bool AutoPlayer::Advance() {
+  OpenSubTab("subtab-rank");
+  if (!TapIfReady("next-story") && !TapIfReady("rank-up")) return false;
+  _session.Wait(1);
+  ClearWayTo("tab-battle");
+  return true;
+}
+
+int AutoPlayer::BuyUpgrades(double income) {
+  OpenSubTab("subtab-upgrade");
+  int bought = 0;
+  for (const std::string_view button : kUnlockButtons) bought += TapIfReady(button);
+
+  // What one more battle like the last would pay for is worth the wait.
+  const std::optional<double> goal = Goal();
+  if (goal && Cash() + income >= *goal) return bought;
+
+  while ((IsCastleCheaperThanEnergy() && TapIfReady("castle-level/buy")) || TapIfReady("energy-level/buy")) ++bought;
+  return bought;
+}
+
+void AutoPlayer::ClearWayTo(std::string_view path) {
+  for (const Patience patience(Player::kPatienceSeconds, path); !_player.IsReady(path);) {
+    patience.Check();
+    if (!AnswerPrompt()) _session.Wait(kGlanceSeconds);
+  }
+}
+
+bool AutoPlayer::AnswerPrompt() {
+  if (TapIfReady("consent/ok") || TapIfReady("opening/skip")) return true;
+
+  const Sight sight = _session.Look();
+  for (Node* close : sight.FindAll("close")) {
+    if (sight.ReachOf(*close) != Sight::Reach::Tappable) continue;
+    _player.TapAt(sight.CentreOf(*close));
+    return true;
+  }
+  // The first doubling is free, and until it is taken the result has no other way out.
+  return ButtonAdResult::IsFirst() && TapIfReady("double");
+}
+
+void AutoPlayer::OpenSubTab(std::string_view name) {
+  if (TapIfReady(name)) _session.Wait(kGlanceSeconds);
+}
+
+bool AutoPlayer::TapIfReady(std::string_view path) {
+  const Sight sight = _session.Look();
+  Node* node = sight.Find(path);
+  if (!node || sight.ReachOf(*node) != Sight::Reach::Tappable) return false;
+  _player.TapAt(sight.CentreOf(*node));
+  return true;
+}
+
+}  // namespace vesk

@@ -1,0 +1,56 @@
+/// A plain player: it fights, claims, buys and ranks up by tapping, and watches no ad. Its results measure the pacing.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Random.h"
+#include "tools/playtest/Player.h"
+
+namespace vesk {
+
+/// Stories, ranks and battles count from 1.
+struct BattleReport {
+  int story = 0;
+  int rank = 0;
+  int battle = 0;
+  bool tutorial = false;
+  bool won = false;
+  double seconds = 0;
+  double coins = 0;
+  /// Purchases made after the battle.
+  int bought = 0;
+};
+
+class AutoPlayer {
+ public:
+  explicit AutoPlayer(PlaySession& session);
+
+  /// Gets past the loading scene and any prompt, to where the next battle can be started.
+  void GetReady();
+  /// The number of the story that the player is in.
+  static int Story();
+
+  /// One battle, and the purchases after it.
+  BattleReport PlayBattle();
+
+ private:
+  void Fight(BattleReport& report, bool tapWhateverLightsUp);
+  int ChooseSoldier(int previous);
+  void Claim(BattleReport& report);
+
+  int Shop(double income);
+  bool Advance();
+  int BuyUpgrades(double income);
+
+  /// Answers prompts until the node can be tapped.
+  void ClearWayTo(std::string_view path);
+  bool AnswerPrompt();
+  void OpenSubTab(std::string_view name);
+  bool TapIfReady(std::string_view path);
+
+  PlaySession& _session;
+  Player _player;
+  Random _whim;
+};
+
+}  // namespace vesk
