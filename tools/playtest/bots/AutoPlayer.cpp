@@ -22,6 +22,7 @@ namespace {
 /// How often the player looks at the screen.
 constexpr double kGlanceSeconds = 0.25;
 constexpr double kLongestBattleSeconds = 600;
+constexpr int kBattlesWorthSaving = 2;
 
 constexpr std::string_view kSpawnButtons[] = {"spawn-0", "spawn-1", "spawn-2"};
 constexpr std::string_view kUnlockButtons[] = {"unlock-0/buy", "unlock-1/buy", "unlock-2/buy"};
@@ -54,7 +55,7 @@ bool IsCastleCheaperThanEnergy() {
 
 bool IsFighting() { return BattleManager::Instance()->IsPlaying(); }
 
-/// Fails when asked for the last time too late.
+/// Ends a wait that has gone on for too long.
 class Patience {
  public:
   Patience(double seconds, std::string_view awaited) : _end(Time::RealNow() + seconds), _awaited(awaited) {}
@@ -160,6 +161,7 @@ int AutoPlayer::Shop(double income) {
 bool AutoPlayer::Advance() {
   OpenSubTab("subtab-rank");
   if (!TapIfReady("next-story") && !TapIfReady("rank-up")) return false;
+  _battlesSaved = 0;
   _session.Wait(1);
   ClearWayTo("tab-battle");
   return true;
@@ -170,9 +172,11 @@ int AutoPlayer::BuyUpgrades(double income) {
   int bought = 0;
   for (const std::string_view button : kUnlockButtons) bought += TapIfReady(button);
 
-  // What one more battle like the last would pay for is worth the wait.
+  // What a few more battles like the last would pay for is worth the wait, but not for ever.
   const std::optional<double> goal = Goal();
-  if (goal && Cash() + income >= *goal) return bought;
+  const bool isInReach = goal && Cash() + kBattlesWorthSaving * income >= *goal;
+  if (isInReach && _battlesSaved++ < kBattlesWorthSaving) return bought;
+  _battlesSaved = 0;
 
   while ((IsCastleCheaperThanEnergy() && TapIfReady("castle-level/buy")) || TapIfReady("energy-level/buy")) ++bought;
   return bought;

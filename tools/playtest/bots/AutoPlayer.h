@@ -51,6 +51,7 @@ class AutoPlayer {
   PlaySession& _session;
   Player _player;
   Random _whim;
+  int _battlesSaved = 0;
 };
 
 }  // namespace vesk
