@@ -39,6 +39,8 @@ class Template : public TemplateBase {
  public:
   Template() = default;
   explicit Template(std::string_view name) { Load(name); }
+  /// Takes a template to have this root, which only making a copy checks.
+  explicit Template(const TemplateBase& other) : TemplateBase(other) {}
 
   /// The copy wakes inside the call. Without a parent it goes to the top of the scene.
   Root& Instantiate(Node* parent = nullptr) const { return RootOf(Make(parent, std::nullopt)); }

@@ -16,6 +16,10 @@ constexpr float kChannelMax = 255;
 }  // namespace
 
 std::optional<Color> Color::Parse(std::string_view text) {
+  if (text.size() == std::string_view("#rgb").size()) {
+    return Parse(std::string{text[0], text[1], text[1], text[2], text[2], text[3], text[3]});
+  }
+
   const bool hasAlpha = text.size() == std::string_view("#rrggbbaa").size();
   if (!text.starts_with('#') || (!hasAlpha && text.size() != std::string_view("#rrggbb").size())) return std::nullopt;
 

@@ -17,9 +17,9 @@
 #include "game/Scripts/Battle/Stage/EnergyCharger.h"
 #include "game/Scripts/Events/GameChannels.h"
 #include "game/Scripts/MasterDatas/Stages/TutorialInfos.h"
-#include "game/Scripts/Progression/Upgrades/UpgradablePresenter.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
+#include "game/Scripts/Progression/Upgrades/UpgradablePresenter.h"
 #include "game/Scripts/Screens/References.h"
 #include "game/Scripts/UIs/Widgets/UISwitcher.h"
 
@@ -78,6 +78,7 @@ void BattleManager::SetUP(const BattleInfo& battleInfo, const DeckInfo& playerDe
 
   _waves.SetUP(battleInfo, difficulty, *_KillEnemySoldier);
   _playerSpawner.SetUP(*_stage->SpawnerL, battleModeConfig, _event);
+  _skillCaster.SetUP(skillPlayer, playerDeckInfo.Soldiers(), battleModeConfig.DamageRate);
   _spawnPanel.SetUP(playerDeckInfo, playerDeckParams, [self = Ref(*this)](int kind) { self->OnClickSpawn(kind); });
 
   DressStage(*_stage, battleInfo, playerDeckInfo);

@@ -11,6 +11,7 @@
 #include "game/Scripts/Battle/Runner/Lane.h"
 #include "game/Scripts/Battle/Runner/PlayerSpawner.h"
 #include "game/Scripts/Battle/Runner/SpawnPanel.h"
+#include "game/Scripts/Battle/Skills/SkillCaster.h"
 #include "game/Scripts/Models/Progress/TutorialBattleFlag.h"
 
 namespace vesk {
@@ -114,6 +115,7 @@ class BattleManager : public SingletonBehaviour<BattleManager> {
   SpawnPanel _spawnPanel{_tutorial};
   PlayerSpawner _playerSpawner;
   EnemyWaves _waves;
+  SkillCaster _skillCaster{_playerSpawner, [this] { return _isPlaying; }};
 
   Ref<const BattleInfo> _currentBattleInfo;
   Ref<const DeckInfo> _playerDeckInfo;

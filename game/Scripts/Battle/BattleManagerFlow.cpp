@@ -9,6 +9,7 @@
 #include "game/Scripts/Battle/BattleManager.h"
 #include "game/Scripts/Battle/Runner/Rosters.h"
 #include "game/Scripts/Battle/Runner/StageDressing.h"
+#include "game/Scripts/Battle/Skills/EnemyPush.h"
 #include "game/Scripts/Battle/Stage/Castle.h"
 #include "game/Scripts/Battle/Stage/EnergyCharger.h"
 #include "game/Scripts/Models/Player/BonusStates.h"
@@ -90,6 +91,8 @@ bool BattleManager::DeactivateOnEnd() {
   if (EnergyCharger::IsFirstTime()) EnergyCharger::SetIsFirstTime(false);
   if (!IsTutorialBattle()) Show(Phase::Ended);
   _spawnPanel.HideCursors();
+  // No longer stepped, a falling stone would hang in the sky.
+  _skillCaster.RemoveAllEffects();
   return true;
 }
 
@@ -110,6 +113,9 @@ void BattleManager::Revive() {
   _stage->CastleL->SetUP(PlayerCastleHP(), false, _DamangeMyCastle.Get(), _BrokenMyCastle.Get());
   _stage->ReviveCastleEffect.Instantiate(&_stage->CastleL->GetNode());
   SoundManager::Instance()->Play("skill_one_push");
+  PushEnemiesBack();
+  // Reloading the skills has ended the standstill without a word.
+  _skillCaster.RemoveEffects(SkillType::TimeStop);
 
   _isPlaying = true;
   _stage->EnergyCharger->Add(GameConstant::Get().ContinueProductAdd);

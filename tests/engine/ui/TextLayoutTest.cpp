@@ -71,7 +71,7 @@ TEST(TextLayout, AutoSizeTakesTheLargestSizeThatFitsAndTellsWhenNoneDoes) {
 TEST(RichText, TagsNestAndMalformedOnesStayInTheText) {
   const Color red{1, 0, 0};
   const Color blue{0, 0, 1};
-  const RichText nested = RichText::Parse("a<color=#ff0000>é<color=#0000ff>c</color>d</color></color>e");
+  const RichText nested = RichText::Parse("a<color=#ff0000>é<color=#00F>c</color>d</color></color>e");
   EXPECT_EQ(nested.characters, U"aécde");
   EXPECT_THAT(nested.colors, ElementsAre(std::nullopt, red, blue, red, std::nullopt));
 

@@ -29,9 +29,11 @@ void PlayerSpawner::SetUP(Node& spawner, const BattleModeConfig& config, GameEve
   isEnlargement = false;
 }
 
+Vec2 PlayerSpawner::Gate() const { return _spawner->WorldPosition(); }
+
 Soldier& PlayerSpawner::SpawnPlayerSoldier(SoldierData soldier) {
   const Ref<StageReferrence> stage = StageReferrence::Instance();
-  const Vec2 position = _spawner->WorldPosition() + Vec2{0, StaggeredHeight(_playerSoldierIndex++)};
+  const Vec2 position = Gate() + Vec2{0, StaggeredHeight(_playerSoldierIndex++)};
   Soldier& unit = stage->Place(soldier.Template, position);
 
   soldier.AttackDamage *= _damageRate;
@@ -49,6 +51,7 @@ void PlayerSpawner::Enlarge(Soldier& unit, SoldierData& soldier) const {
   soldier.AttackDamage *= enlargementPar;
   soldier.HP *= enlargementPar;
   soldier.AttackRange *= kGiantReach;
+  OnEnlarged.Raise(unit);
 }
 
 Soldier& PlayerSpawner::SpawnHero(const OwnedHero& hero, const SoldierData& firstKind, const HeroBoosts& boosts) {

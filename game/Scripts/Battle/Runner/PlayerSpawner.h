@@ -3,6 +3,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "framework/Events/GameEvent.h"
 
 namespace vesk {
@@ -32,9 +33,13 @@ class PlayerSpawner {
   /// The hero's strength is a multiple of that of `firstKind`, the deck's first soldier.
   Soldier& SpawnHero(const OwnedHero& hero, const SoldierData& firstKind, const HeroBoosts& boosts);
 
+  /// Where the units appear.
+  Vec2 Gate() const;
+
   /// The next unit is a giant, `enlargementPar` times as strong.
   bool isEnlargement = false;
   float enlargementPar = 1;
+  Signal<Soldier&> OnEnlarged;
 
  private:
   void Enlarge(Soldier& unit, SoldierData& soldier) const;

@@ -33,6 +33,7 @@ void SkillData::SetData(const SkillInfo& skill, const OwnedSkillData& ownedSkill
   MaxProgress = ownedSkillData.NeedCountForLvUp();
   Icon = skill.Icon;
   Effect = skill.Effect;
+  Flourish = skill.Flourish;
   IsNew = isNew;
   IsEquipped = isEquipped;
   viewKind = skill.ViewKind;

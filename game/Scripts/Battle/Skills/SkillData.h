@@ -43,6 +43,7 @@ struct SkillData {
   int MaxProgress = 0;
   Sprite Icon;
   Template<> Effect;
+  Template<> Flourish;
   bool IsNew = false;
   bool IsEquipped = false;
   int viewKind = 0;

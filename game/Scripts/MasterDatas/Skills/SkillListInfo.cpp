@@ -17,6 +17,7 @@ void SkillInfo::Describe(Fields& f) {
   f("ValueAdd", ValueAdd);
   f.Required("Icon", Icon);
   f("Effect", Effect);
+  f("Flourish", Flourish);
   f("ViewKind", ViewKind);
   f.Check(ValueBase > 0, "a skill needs a value");
 }

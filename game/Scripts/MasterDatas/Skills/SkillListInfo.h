@@ -34,7 +34,10 @@ class SkillInfo : public Asset {
   float ValueBase = 0;
   float ValueAdd = 0;
   Sprite Icon;
+  /// What it puts on a unit or on the field: its mark, its decoy or its stone.
   Template<> Effect;
+  /// Announces it over the whole field.
+  Template<> Flourish;
   /// How the value is shown.
   int ViewKind = 0;
 };
