@@ -1,10 +1,33 @@
 #include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
 
 #include "engine/core/Format.h"
+#include "game/Scripts/Battle/Attacks/HighreturnEffect.h"
+#include "game/Scripts/Battle/Attacks/StoneSkillBullet.h"
+#include "game/Scripts/Battle/Units/Soldier.h"
 #include "game/Scripts/MasterDatas/Lookup.h"
 #include "game/Scripts/MasterDatas/TableChecks.h"
 
 namespace vesk {
+namespace {
+
+template <class Root>
+void DescribeEffectAs(Fields& f, Template<>& effect) {
+  Template<Root> checked(effect);
+  f("Effect", checked);
+  effect = Template<>(checked);
+}
+
+/// Three skills count on a component of their effect's root.
+void DescribeEffect(Fields& f, SkillType type, Template<>& effect) {
+  switch (type) {
+    case SkillType::Lure: return DescribeEffectAs<Soldier>(f, effect);
+    case SkillType::Stone: return DescribeEffectAs<StoneSkillBullet>(f, effect);
+    case SkillType::Highreturn: return DescribeEffectAs<HighreturnEffect>(f, effect);
+    default: f("Effect", effect);
+  }
+}
+
+}  // namespace
 
 void SkillInfo::Describe(Fields& f) {
   f.Required("ID", ID);
@@ -16,7 +39,7 @@ void SkillInfo::Describe(Fields& f) {
   f("ValueBase", ValueBase);
   f("ValueAdd", ValueAdd);
   f.Required("Icon", Icon);
-  f("Effect", Effect);
+  DescribeEffect(f, SkillType, Effect);
   f("Flourish", Flourish);
   f("ViewKind", ViewKind);
   f.Check(ValueBase > 0, "a skill needs a value");
