@@ -23,6 +23,8 @@ namespace {
 constexpr double kGlanceSeconds = 0.25;
 constexpr double kLongestBattleSeconds = 600;
 constexpr int kBattlesWorthSaving = 2;
+/// The share of a goal's price that a player who saves for it spends without a thought.
+constexpr double kSmallChange = 0.01;
 
 constexpr std::string_view kSpawnButtons[] = {"spawn-0", "spawn-1", "spawn-2"};
 constexpr std::string_view kUnlockButtons[] = {"unlock-0/buy", "unlock-1/buy", "unlock-2/buy"};
@@ -47,10 +49,16 @@ std::optional<double> Goal() {
   return std::nullopt;
 }
 
-bool IsCastleCheaperThanEnergy() {
+struct Offer {
+  std::string_view button;
+  double price;
+};
+
+Offer CheapestLevel() {
   const UpgradeParameterInfo& prices = PricesAt(Deck().SoldierGrade);
-  return prices.UpgradeCostOfCastleHP.GetCost(Deck().LvOfCastleHP) <
-         prices.UpgradeCostOfEnergyChargeSpeed.GetCost(Deck().LvOfEnergyChargeSpeed);
+  const double castle = prices.UpgradeCostOfCastleHP.GetCost(Deck().LvOfCastleHP);
+  const double energy = prices.UpgradeCostOfEnergyChargeSpeed.GetCost(Deck().LvOfEnergyChargeSpeed);
+  return castle < energy ? Offer{"castle-level/buy", castle} : Offer{"energy-level/buy", energy};
 }
 
 bool IsFighting() { return BattleManager::Instance()->IsPlaying(); }
@@ -175,10 +183,13 @@ int AutoPlayer::BuyUpgrades(double income) {
   // What a few more battles like the last would pay for is worth the wait, but not for ever.
   const std::optional<double> goal = Goal();
   const bool isInReach = goal && Cash() + kBattlesWorthSaving * income >= *goal;
-  if (isInReach && _battlesSaved++ < kBattlesWorthSaving) return bought;
-  _battlesSaved = 0;
+  const bool isSaving = isInReach && _battlesSaved < kBattlesWorthSaving;
+  _battlesSaved = isSaving ? _battlesSaved + 1 : 0;
 
-  while ((IsCastleCheaperThanEnergy() && TapIfReady("castle-level/buy")) || TapIfReady("energy-level/buy")) ++bought;
+  const double limit = isSaving ? *goal * kSmallChange : Cash();
+  while (CheapestLevel().price <= limit && TapIfReady(CheapestLevel().button)) ++bought;
+  // During the lesson on the first upgrade, energy is all that can be tapped.
+  while (!isSaving && TapIfReady("energy-level/buy")) ++bought;
   return bought;
 }
 
