@@ -38,8 +38,8 @@ void RewardedAdViewBase::Enabled() {
 void RewardedAdViewBase::Disabled() {
   AdCallBacks::Rewarded().OnLoaded.Remove(this, &RewardedAdViewBase::SetLoaded);
   AdCallBacks::Rewarded().OnLoadFailed.Remove(this, &RewardedAdViewBase::SetLoading);
-  if (Models::Instance())
-    GetModel<ModelInventory>().OnValueChanged.Remove(this, &RewardedAdViewBase::OnInventoryChanged);
+  if (!Models::Instance()) return;
+  GetModel<ModelInventory>().OnValueChanged.Remove(this, &RewardedAdViewBase::OnInventoryChanged);
 }
 
 void RewardedAdViewBase::SetLoadingView(bool isLoading) {

@@ -74,8 +74,8 @@ void ScreenCard::LockByProgress(std::vector<int>& locks) {
   for (const auto& [tab, needStory, needRank] : StoryLocks()) {
     const bool isOpen = ModelLevelOfStage::HasReached(needStory, needRank);
     if (!isOpen) locks.push_back(tab);
-    _footerTabSwitcher->GetTabGroup().Cell(tab).SetLockDescription(isOpen ? ""
-                                                                          : StoryAndRankCaption(needStory, needRank));
+    const std::string caption = isOpen ? "" : StoryAndRankCaption(needStory, needRank);
+    _footerTabSwitcher->GetTabGroup().Cell(tab).SetLockDescription(caption);
   }
 }
 

@@ -113,8 +113,9 @@ void ScreenSwitcher::RefreshCaptions() {
     _tabGroup->Cell(tab).SetLockDescription(GetFotterBattleCount(StartCount(), needCount));
   }
   // A tab that nothing opens must not name a condition.
-  for (const int tab : _lockedScreenIndexes)
+  for (const int tab : _lockedScreenIndexes) {
     _tabGroup->Cell(tab).SetLockDescription(Localizer::Localize("coming_soon"));
+  }
 }
 
 }  // namespace vesk

@@ -98,12 +98,12 @@ TEST_F(UnitsTest, ASwingOrABulletWhoseTargetWasDestroyedHarmsNothing) {
   Ally(Kind(kMelee), {0, 0});
   Soldier& target = Enemy(Dummy(), {0.3F, 0});
   const Soldier& bystander = Enemy(Dummy(), {0.35F, 0});
-  const Ref<Bullet> arrow = Shoot("bullets/arrow", {-1, 0}, target.GetHasHP(), 5);
+  const Ref<Bullet> firepot = Shoot("bullets/firepot", {-1, 0}, target.GetHasHP(), 5);
   Frames(5);
   target.GetNode().Destroy();
   Wait(0.8);
   EXPECT_EQ(bystander.HP(), 100);
-  EXPECT_FALSE(arrow);
+  EXPECT_FALSE(firepot);
 }
 
 TEST_F(UnitsTest, AFrameOfNoTimeAndAShotFromNoDistanceSpoilNothing) {

@@ -6,6 +6,7 @@
 #include "framework/EventSystem/EventManager.h"
 #include "framework/Events/Channels.h"
 #include "framework/Localize/Localizer.h"
+#include "framework/RemoteConfig/GameConstant.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/Util/DTTM.h"
 #include "game/Scripts/Ads/ButtonAdEnergy.h"
@@ -58,6 +59,8 @@ void ScreenBattle::Describe(Fields& f) {
   f("preBattleObjects", _preBattleObjects);
   f("inGameObj", _inGameObj);
   f("tutorialArrow", _tutorialArrow);
+  f("raceComingIconView", _raceComingIconView);
+  f("raceComingText", _raceComingText);
   f("ReadyEvent", _ReadyEvent);
   f("StartEvent", _StartEvent);
 }
@@ -95,6 +98,7 @@ void ScreenBattle::ShowView() {
   Localizer::Localize(*References::Instance()->HeaderText, "battle_num", progress.CurrentBattle() + 1);
   Stage().SpeedUpViewPresenter->GetNode().SetActive(!IsClassic() || SpeedUpViewPresenter::IsActive());
   if (IsClassic()) ShowViewOnNormalSetUp();
+  ShowRaceComingHint();
   Stage().RetireBtn->GetNode().SetActive(false);
   _inGameObj->SetActive(false);
 }
@@ -104,6 +108,14 @@ void ScreenBattle::ShowViewOnNormalSetUp() {
   References::Instance()->HeaderText->GetNode().SetActive(!isTutorial);
   _tutorialArrow->SetActive(isTutorial);
   if (isTutorial) Ev::EventManager::TriggerEvent("TutorialBattleStart");
+}
+
+void ScreenBattle::ShowRaceComingHint() {
+  const GameConstant& tuning = GameConstant::Get();
+  const int nextStoryNumber = GetModel<ModelLevelOfStage>().Data.Timeline + 2;
+  const bool isNear = nextStoryNumber >= tuning.NeedStoryToUnlockEventMode;
+  _raceComingIconView->SetActive(IsClassic() && isNear && !ModelLevelOfStage::IsUnlockEventMode());
+  Localizer::Localize(*_raceComingText, "lock_sr", tuning.NeedStoryToUnlockEventMode, tuning.NeedRankToUnlockEventMode);
 }
 
 void ScreenBattle::Next() {

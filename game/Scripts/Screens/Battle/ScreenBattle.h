@@ -16,6 +16,7 @@ class BattleManager;
 class BattleProgress;
 class BattleSetUp;
 class GameEvent_;
+class Label;
 class PreBattle;
 
 class ScreenBattle : public ScreenObjectBase {
@@ -32,6 +33,7 @@ class ScreenBattle : public ScreenObjectBase {
 
   void ShowView();
   void ShowViewOnNormalSetUp();
+  void ShowRaceComingHint();
 
   void Next();
   void Prev();
@@ -54,6 +56,9 @@ class ScreenBattle : public ScreenObjectBase {
   /// Shown from the end of the banner until the result is closed.
   Ref<Node> _inGameObj;
   Ref<Node> _tutorialArrow;
+  /// Names the story and rank that open the race, from the story before on.
+  Ref<Node> _raceComingIconView;
+  Ref<Label> _raceComingText;
   Ref<GameEvent_> _ReadyEvent;
   Ref<GameEvent_> _StartEvent;
 };
