@@ -27,6 +27,8 @@ bool PrefersDefaultFont(char32_t character, Typeface typeface) {
   return character <= kLastLatin || typeface == Typeface::Japanese;
 }
 
+using FontConfig = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
+
 struct FontLibrary {
   FontLibrary() {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start the font library: ") + TTF_GetError());
@@ -66,7 +68,10 @@ class SystemFonts : public Fonts {
 
   std::vector<FontFace>& Faces() {
     if (_faces.empty()) {
-      for (const FontName name : kFontNames) _faces.emplace_back(FcConfigGetCurrent(), name);
+      // Our own configuration: the library's default one would stay loaded for good, and the faces do not need it.
+      const FontConfig config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+      if (!config) throw std::runtime_error("cannot read the system's font configuration");
+      for (const FontName name : kFontNames) _faces.emplace_back(config.get(), name);
     }
     return _faces;
   }
