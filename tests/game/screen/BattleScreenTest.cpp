@@ -13,6 +13,7 @@
 #include "game/Scripts/Models/Counters/ModelContinueCountForBattle.h"
 #include "game/Scripts/Models/Player/BonusStates.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
+#include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/PopUps/Battle/PopUpTips.h"
 #include "tools/playtest/PlaySession.h"
 #include "tools/playtest/Player.h"
@@ -172,6 +173,26 @@ TEST_F(BattleScreenTest, OnlyAWinThatMovesTheStoryOnMakesContinuesCheapAgain) {
   EXPECT_TRUE(Progress().IsTimelineCompleted);
   EXPECT_EQ(Progress().CurrentBattle(), 5);
   EXPECT_EQ(continuesAfterWin(), 2);
+}
+
+TEST_F(BattleScreenTest, ARaceBattleMovesOnlyTheRaceOnAndPaysInItsOwnCoins) {
+  LaunchAsVeteran(20);
+  player.Until("battle-button");
+  PlayModeManager::Instance()->SetPlayMode(ModeWQ::Race);
+  session.Wait(2);
+  player.ExpectAbsent("race-coming");
+
+  StartBattle();
+  Fell(*Stage().CastleR);
+  TapWhenReady("RESULT_WIN/close");
+  StartBattle();
+  Fell(*Stage().CastleL);
+  TapWhenReady("RESULT_LOSE/close");
+
+  EXPECT_EQ(PlayModeManager::GetLevelOfStageData().Battle, 1);
+  EXPECT_EQ(Progress().Battle, 0);
+  EXPECT_GE(Balance(CurrencyKindDouble::RaceCash), 18);
+  EXPECT_EQ(Balance(CurrencyKindDouble::Cash), 0);
 }
 
 TEST_F(BattleScreenTest, ADoublingThatNeedsAnAdIsNeverTheOnlyWayOut) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/Architecture/MasterData.h"
+#include "framework/Architecture/Models/Models.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
 #include "framework/Effects/FadeInOut.h"
 #include "framework/Effects/IconEffect.h"
@@ -229,6 +230,8 @@ void DeckEvolutionManager::NextStorySequence(int nextStoryIndex) {
   TrySpend(PlayModeManager::GetCash());
   // Paid with the move and only shown after the animation, so that a player who quits meanwhile loses nothing.
   Pay(rewards);
+  // The next win saves the story alone. After a crash, that would go with the old rank and wallet.
+  Models::Instance()->Save();
 
   _evolutionSequence->SetUp(PlayModeManager::GetStoryInfo(nextStoryIndex).DeckList->DeckInfos, StoryNumber());
   _storyAnimController->onCallBack.Add(this, [this, rewards] { EndStoryClear(rewards); });
