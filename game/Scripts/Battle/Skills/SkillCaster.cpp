@@ -72,7 +72,8 @@ void SkillCaster::RemoveAllEffects() {
 
 void SkillCaster::OnSkillStart(const SkillData& skill) {
   SoundManager::Instance()->Play(kSounds[static_cast<int>(skill.Skill)]);
-  Stage().Place(skill.Flourish, {});
+  if (_flourish) _flourish->Destroy();
+  _flourish = Stage().Place(skill.Flourish, {});
 
   switch (skill.Skill) {
     case SkillType::TimeStop: return StopTime(skill);

@@ -57,6 +57,8 @@ class SkillCaster : public Object {
   std::map<SkillType, std::vector<Ref<Node>>> _skillEffects;
   /// The effect that waits at the gate for the next soldier.
   Ref<Node> _giantCharm;
+  /// Of the latest skill. Two at once would write one name over the other.
+  Ref<Node> _flourish;
 };
 
 }  // namespace vesk
