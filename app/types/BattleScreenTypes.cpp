@@ -11,6 +11,7 @@
 #include "game/Scripts/Screens/Battle/BattleSetUp.h"
 #include "game/Scripts/Screens/Battle/ScreenBattle.h"
 #include "game/Scripts/UIs/Battle/AbilityBtnView.h"
+#include "game/Scripts/UIs/Battle/BattleGoalView.h"
 #include "game/Scripts/UIs/Battle/BattleProgress.h"
 #include "game/Scripts/UIs/Battle/PreBattle.h"
 #include "game/Scripts/UIs/Battle/SpeedUpViewPresenter.h"
@@ -20,7 +21,7 @@ namespace vesk {
 void AddBattleScreenTypes(TypeRegistry& types) {
   types.Add<ScreenBattle, BattleSetUp, BattleAbilities, BattleEnding>();
   types.Add<CashStack, CashClaimManager>();
-  types.Add<BattleProgress, PreBattle, SpeedUpViewPresenter, DoSkillBtnView, HeroBtnView>();
+  types.Add<BattleGoalView, BattleProgress, PreBattle, SpeedUpViewPresenter, DoSkillBtnView, HeroBtnView>();
   types.Add<PopUpResultWin, PopUpResultLose, PopUpContinue, PopUpGemShopForContinue, PopUpSpeedBoost, PopUpTips>();
 }
 
