@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 
+#include "framework/Localize/Language.h"
+
 namespace vesk {
 namespace {
 
@@ -16,7 +18,8 @@ int ReadSide(std::string_view text) {
   int side = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
   if (error == std::errc() && end == text.end() && side >= kShortestSide && side <= kLongestSide) return side;
-  throw CLI::ValidationError("--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}", kShortestSide, kLongestSide));
+  throw CLI::ValidationError("--size",
+                             fmt::format("expected WIDTHxHEIGHT, each from {} to {}", kShortestSide, kLongestSide));
 }
 
 void ReadSize(std::string_view text, LaunchOptions& options) {
@@ -25,6 +28,9 @@ void ReadSize(std::string_view text, LaunchOptions& options) {
   options.height = ReadSide(cross == std::string_view::npos ? "" : text.substr(cross + 1));
   options.shrinksToFit = false;
 }
+
+/// What is wrong with the tag, if anything.
+std::string CheckLanguage(const std::string& tag) { return HasLanguage(tag) ? "" : "the game has no language " + tag; }
 
 }  // namespace
 
@@ -36,7 +42,9 @@ void AddLaunchOptions(CLI::App& parser, LaunchOptions& options) {
           "--size", [&options](const std::string& text) { ReadSize(text, options); },
           fmt::format("Size of the window in pixels (default {}x{})", options.width, options.height))
       ->type_name("WIDTHxHEIGHT");
-  parser.add_option("--lang", options.language, "Language, such as en or ja (default: the system's)")->type_name("TAG");
+  parser.add_option("--lang", options.language, "Language, such as en or ja (default: the system's)")
+      ->type_name("TAG")
+      ->check(CheckLanguage);
 }
 
 std::optional<int> ParseCommandLine(CLI::App& parser, int argc, char** argv) {

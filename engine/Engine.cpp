@@ -44,6 +44,7 @@ Engine::Engine(platform::Services& services, std::vector<std::string> contentFol
   SeedRandom(seed);
   DateTime::UseClock(*services.clock);
   SetDecimalMark(services.device->DecimalMark());
+  SetDatePattern(services.device->DatePattern());
   AddEngineTypes(TypeRegistry::Get());
 }
 

@@ -24,6 +24,8 @@ class Device {
   /// A tag such as "en" or "zh-TW".
   virtual std::string SystemLanguage() const = 0;
   virtual char DecimalMark() const = 0;
+  /// How a date is written, as for `strftime`: "%d.%m.%Y".
+  virtual std::string DatePattern() const = 0;
 
   virtual std::string Clipboard() const = 0;
   virtual void SetClipboard(std::string_view text) = 0;

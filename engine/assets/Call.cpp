@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/CheckedOperation.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/SplitText.h"
 #include "engine/scene/Node.h"
@@ -12,14 +13,14 @@ namespace vesk {
 Call Call::Resolve(Node& from, std::string_view text, Source source) {
   Call call;
   try {
-    for (const std::string_view one : SplitText(text, "; ")) call._targets.push_back(ResolveOne(from, one));
+    for (const std::string_view one : SplitText(text, "; ")) call._targets.push_back(ResolveOne(from, one, source));
   } catch (const DataError& error) {
     throw ContentError(source, error.what());
   }
   return call;
 }
 
-Call::Target Call::ResolveOne(Node& from, std::string_view text) {
+Call::Target Call::ResolveOne(Node& from, std::string_view text, Source source) {
   Target target;
   if (const auto open = text.find('('); open != std::string_view::npos && text.ends_with(')')) {
     target.argument = text.substr(open + 1, text.size() - open - 2);
@@ -36,15 +37,18 @@ Call::Target Call::ResolveOne(Node& from, std::string_view text) {
     Fields f = Fields::ForOperation(name, target.action);
     component.Describe(f);
     if (!target.action) continue;
+    if (const auto* checked = target.action.target<CheckedOperation>()) {
+      checked->check({Data::Kind::Attribute, std::string(name), target.argument, {}, source});
+    }
     target.component = component;
     return target;
   }
   throw DataError(fmt::format("no component of '{}' has the operation '{}'", node->Name(), name));
 }
 
-void Call::operator()() const {
+void Call::operator()(const std::string& value) const {
   for (const Target& target : _targets) {
-    if (target.component) target.action(target.argument);
+    if (target.component) target.action(target.argument.empty() ? value : target.argument);
   }
 }
 

@@ -21,8 +21,8 @@ class Call {
   /// A path or a name that leads nowhere is a `ContentError` at `source`.
   static Call Resolve(Node& from, std::string_view text, Source source);
 
-  /// Skips the components that have been destroyed.
-  void operator()() const;
+  /// An operation that was written without an argument is given `value`. Destroyed components are skipped.
+  void operator()(const std::string& value = {}) const;
   explicit operator bool() const { return !_targets.empty(); }
 
  private:
@@ -32,7 +32,7 @@ class Call {
     std::string argument;
   };
 
-  static Target ResolveOne(Node& from, std::string_view text);
+  static Target ResolveOne(Node& from, std::string_view text, Source source);
 
   std::vector<Target> _targets;
 };

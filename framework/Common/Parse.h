@@ -14,7 +14,7 @@ inline double ToDouble(std::string_view text, double defaultValue) { return Pars
 inline bool ToBool(std::string_view text, bool defaultValue) { return ParseBool(text).value_or(defaultValue); }
 
 inline DateTime ToDateTime(std::string_view text, DateTime defaultValue) {
-  return DateTime::Parse(Trim(text)).value_or(defaultValue);
+  return ParseDateTime(text).value_or(defaultValue);
 }
 
 }  // namespace vesk::Parse

@@ -50,7 +50,7 @@ T Convert(const LooseValue& item) {
   } else if constexpr (std::is_same_v<T, bool>) {
     return required(ParseBool(TextOf(item)));
   } else if constexpr (std::is_same_v<T, DateTime>) {
-    return required(DateTime::Parse(Trim(TextOf(item))));
+    return required(ParseDateTime(TextOf(item)));
   } else if constexpr (std::is_same_v<T, std::string>) {
     return TextOf(item);
   } else if constexpr (std::is_same_v<T, LooseValue>) {

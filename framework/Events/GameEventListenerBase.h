@@ -3,6 +3,7 @@
 
 #include "engine/assets/Call.h"
 #include "engine/assets/Fields.h"
+#include "engine/core/Format.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "framework/Events/GameEventBase.h"
@@ -21,7 +22,7 @@ class GameEventListenerBase : public Component, public IEventListener<TParameter
   int Order() const override { return _order; }
 
   void OnEventRaised(TParameter value) override {
-    _wiredResponse();
+    if (_wiredResponse) _wiredResponse(ArgumentOf(value));
     Response.Raise(value);
   }
 
@@ -41,10 +42,19 @@ class GameEventListenerBase : public Component, public IEventListener<TParameter
  private:
   static constexpr int kDefaultOrder = 99999;
 
+  /// Operations take a text, so only numbers and texts reach them.
+  static std::string ArgumentOf(const TParameter& value) {
+    if constexpr (std::is_convertible_v<TParameter, FormatArg>) {
+      return ToText(value);
+    } else {
+      return {};
+    }
+  }
+
   void Enabled() override { Event->RegisterListener(*this); }
   void Disabled() override { Event->UnregisterListener(*this); }
 
-  /// The operations that the scene wires. They run first, and are not given the value.
+  /// The operations that the scene wires. They run first.
   Call _wiredResponse;
   int _order = kDefaultOrder;
 };

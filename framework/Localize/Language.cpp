@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::array<std::string_view, kLanguageCount> kCodes = {"en", "ja", "es", "zh", "zh", "ru",
                                                                  "th", "vi", "ko", "de", "fr"};
+constexpr std::string_view kTagSeparators = "-_.";
 constexpr int kEnglish = 0;
 constexpr int kJapanese = 1;
 constexpr int kSimplifiedChinese = 3;
@@ -21,11 +22,15 @@ bool NamesTraditionalScript(std::string_view scriptOrRegion) {
 
 }  // namespace
 
+bool HasLanguage(std::string_view tag) {
+  const auto parts = SplitText(tag, kTagSeparators);
+  return !parts.empty() && std::ranges::find(kCodes, parts[0]) != kCodes.end();
+}
+
 int LangKindOfChoice(std::string_view tag) {
-  const auto parts = SplitText(tag, "-_.");
-  const auto code = parts.empty() ? kCodes.end() : std::ranges::find(kCodes, parts[0]);
-  if (code == kCodes.end()) return kEnglish;
-  const int kind = static_cast<int>(code - kCodes.begin());
+  if (!HasLanguage(tag)) return kEnglish;
+  const auto parts = SplitText(tag, kTagSeparators);
+  const int kind = static_cast<int>(std::ranges::find(kCodes, parts[0]) - kCodes.begin());
   const bool isTraditional = kind == kSimplifiedChinese && parts.size() > 1 && NamesTraditionalScript(parts[1]);
   return isTraditional ? kTraditionalChinese : kind;
 }

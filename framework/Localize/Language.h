@@ -7,6 +7,7 @@ namespace vesk {
 
 inline constexpr int kLanguageCount = 11;
 
+bool HasLanguage(std::string_view tag);
 /// For a tag that the player asked for by name. One that the game does not have gives 0, English.
 int LangKindOfChoice(std::string_view tag);
 

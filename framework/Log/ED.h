@@ -1,6 +1,8 @@
 /// Logging for development builds. In a release build every call but `LogError2` does nothing.
+/// A message that costs something to make is given as a function, which a release build never calls.
 #pragma once
 
+#include <concepts>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -18,17 +20,20 @@ inline constexpr bool kDevelopmentBuild = true;
 
 namespace Workflow::ED {
 
+inline std::string TextOf(std::string_view message) { return std::string(message); }
+std::string TextOf(const std::invocable auto& makeMessage) { return makeMessage(); }
+
 /// The message, followed by the path of the node that it is about.
-inline std::string WithContext(std::string_view message, const Node* context) {
-  return context ? std::string(message) + " (" + context->Path() + ")" : std::string(message);
+inline std::string WithContext(const std::string& message, const Node* context) {
+  return context ? message + " (" + context->Path() + ")" : message;
 }
 
-inline void Log(std::string_view message, const Node* context = nullptr) {
-  if (kDevelopmentBuild) LogInfo(WithContext(message, context));
+void Log(const auto& message, const Node* context = nullptr) {
+  if (kDevelopmentBuild) LogInfo(WithContext(TextOf(message), context));
 }
 
-inline void LogError(std::string_view message, const Node* context = nullptr) {
-  if (kDevelopmentBuild) vesk::LogError(WithContext(message, context));
+void LogError(const auto& message, const Node* context = nullptr) {
+  if (kDevelopmentBuild) vesk::LogError(WithContext(TextOf(message), context));
 }
 
 inline void LogException(const std::exception& exception, const Node* context = nullptr) {
@@ -43,8 +48,10 @@ using Workflow::ED::Log;
 using Workflow::ED::LogException;
 
 /// Without a context it is only marked as an error, and goes to the ordinary log.
-inline void LogError(std::string_view message) { Log("[Error] " + std::string(message)); }
-inline void LogError(std::string_view message, const Node* context) { Workflow::ED::LogError(message, context); }
+void LogError(const auto& message) {
+  Log([&] { return "[Error] " + Workflow::ED::TextOf(message); });
+}
+void LogError(const auto& message, const Node* context) { Workflow::ED::LogError(message, context); }
 
 inline void LogError2(std::string_view message) { vesk::LogError("[Error] " + std::string(message)); }
 

@@ -1,6 +1,7 @@
 #include "framework/Other/DebugStageSetting.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Culture.h"
 
 namespace vesk {
 
@@ -25,7 +26,10 @@ void DebugStageSetting::Describe(Fields& f) {
 DateTime DebugStageSetting::DebugNowTimeP() const {
   constexpr int kMonthsPerYear = 12;
   const int months = year * kMonthsPerYear + month - 1;
-  return DateTime(months / kMonthsPerYear, months % kMonthsPerYear + 1, 1).AddDays(day - 1).AddHours(hour).AddMinutes(minus);
+  return DateTime(months / kMonthsPerYear, months % kMonthsPerYear + 1, 1)
+      .AddDays(day - 1)
+      .AddHours(hour)
+      .AddMinutes(minus);
 }
 
 void DebugStageSetting::SetDebugTime() {
@@ -35,7 +39,9 @@ void DebugStageSetting::SetDebugTime() {
   day = now.Day();
   hour = now.Hour();
   minus = now.Minute();
-  dateTimeDebug = DebugNowTimeP().ToText();
+  ShowDebugTime();
 }
+
+void DebugStageSetting::ShowDebugTime() { dateTimeDebug = DateTimeText(DebugNowTimeP()); }
 
 }  // namespace vesk

@@ -41,7 +41,8 @@ class DebugStageSetting : public ScriptableModelBase {
   std::string dateTimeDebug;
 
  private:
-  void Loaded() override { dateTimeDebug = DebugNowTimeP().ToText(); }
+  void Loaded() override { ShowDebugTime(); }
+  void ShowDebugTime();
 
   Ref<DebugStageSetting> _debugStageSetting;
 };

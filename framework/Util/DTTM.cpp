@@ -1,6 +1,7 @@
 #include "framework/Util/DTTM.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Culture.h"
 
 namespace vesk {
 
@@ -19,7 +20,7 @@ void DTTM::Sync() {
   _hour = now.Hour();
   _minute = now.Minute();
   _second = now.Second();
-  _clock = now.ToText();
+  _clock = DateTimeText(now);
 }
 
 }  // namespace vesk

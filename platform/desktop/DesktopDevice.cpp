@@ -1,10 +1,13 @@
 #include "platform/desktop/DesktopDevice.h"
 
 #include <SDL.h>
+#include <langinfo.h>
 
+#include <clocale>
 #include <locale>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 #include "platform/Log.h"
 
@@ -32,6 +35,15 @@ char DesktopDevice::DecimalMark() const {
     // The environment names a locale that is not installed.
     return '.';
   }
+}
+
+std::string DesktopDevice::DatePattern() const {
+  using Locale = std::unique_ptr<std::remove_pointer_t<locale_t>, decltype(&freelocale)>;
+  const Locale locale(newlocale(LC_TIME_MASK, "", nullptr), freelocale);
+  std::string pattern = locale ? nl_langinfo_l(D_FMT, locale.get()) : nl_langinfo(D_FMT);
+  // Some locales leave out the century.
+  if (const auto year = pattern.find("%y"); year != std::string::npos) pattern.replace(year, 2, "%Y");
+  return pattern;
 }
 
 std::string DesktopDevice::Clipboard() const {

@@ -11,6 +11,7 @@ class DesktopDevice final : public Device {
 
   std::string SystemLanguage() const override;
   char DecimalMark() const override;
+  std::string DatePattern() const override;
   std::string Clipboard() const override;
   void SetClipboard(std::string_view text) override;
 

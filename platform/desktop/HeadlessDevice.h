@@ -16,6 +16,7 @@ class HeadlessDevice final : public Device {
 
   std::string SystemLanguage() const override { return "en"; }
   char DecimalMark() const override { return '.'; }
+  std::string DatePattern() const override { return "%m/%d/%Y"; }
   std::string Clipboard() const override { return _clipboard; }
   void SetClipboard(std::string_view text) override { _clipboard = text; }
 

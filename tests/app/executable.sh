@@ -42,6 +42,7 @@ quits_on() {
 expect 0 '--cloud-dir' "$game" --help
 expect 0 '^vesk-siege [0-9]+\.[0-9]+\.[0-9]+$' "$game" --version
 expect 2 'Usage' "$game" --bogus
+expect 2 'no language klingon' "$game" --lang klingon
 for size in 540 0x960 540x960x2 99999999999x960; do
   expect 2 'WIDTHxHEIGHT' "$game" --size $size
 done

@@ -43,6 +43,20 @@ TEST_F(Channel, AfterANestedRaiseTheRestHearTheNewerValue) {
   EXPECT_EQ(heard, "b1 b2 c2 a2 c2 a2 ");
 }
 
+TEST_F(Channel, AWiredResponseIsGivenTheValueUnlessItHasAnArgumentOfItsOwn) {
+  struct Board : Component {
+    void Describe(Fields& f) override {
+      f.Operation("Show", [this](const std::string& text) { shown += text + ' '; });
+    }
+    std::string shown;
+  };
+  TypeRegistry::Get().AddAs<Board>("Board");
+  LoadScene(
+      R"xml(<node name="board"><Board/><GameEventListenerInt Event="score" Response="Show; Show(points)"/></node>)xml");
+  Raise(7);
+  EXPECT_EQ(At<Board>("board").shown, "7 points ");
+}
+
 struct Counter : Ev::EventHandlerBase {
   void Handle(const Ev::IEvent&) override { ++count; }
 

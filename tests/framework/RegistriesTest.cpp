@@ -5,6 +5,7 @@
 #include "framework/Architecture/Services/LocatorSetUpBase.h"
 #include "framework/Events/GameEvents.h"
 #include "framework/Util/TimeTicker.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/EngineTest.h"
 
 namespace vesk {
@@ -135,6 +136,20 @@ TEST_F(Registries, ATableIsFoundByItsExactClassEvenBeforeTheRegistryWakes) {
   LoadScene(R"(<node><EarlyBird/></node> <node><MasterData masterDataList="one"/></node>)");
   EXPECT_EQ(journal, "1");
   EXPECT_THAT([] { GetData<Asset>(); }, ThrowsMessage<std::exception>(HasSubstr("Asset")));
+}
+
+TEST_F(Registries, FetchingAllocatesNothing) {
+  if (!CanCountAllocations()) GTEST_SKIP();
+  WriteContent("tables/one.json", R"({"type": "MasterDataList", "Scriptables": ["ticker"]})");
+  const std::size_t beforeLoading = AllocationCount();
+  LoadScene(R"(<node><Models modelLists="lists/first"/></node> <node><MasterData masterDataList="one"/></node>)");
+  const std::size_t beforeFetching = AllocationCount();
+  ASSERT_GT(beforeFetching, beforeLoading);
+
+  GetModel<Plain>();
+  GetModel<Needy>();
+  GetData<IntValueScriptable>();
+  EXPECT_EQ(AllocationCount(), beforeFetching);
 }
 
 struct Service : IService {

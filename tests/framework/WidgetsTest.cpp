@@ -86,7 +86,12 @@ TEST_F(Widgets, TheReviewPromptComesOnceAnInstallationUnlessForced) {
 using DevelopmentLog = EngineTest;
 
 TEST_F(DevelopmentLog, OnlyOneKindOfErrorReachesARelease) {
-  QZ::ED::LogError("dropped");
+  bool wasMade = false;
+  QZ::ED::LogError([&wasMade] {
+    wasMade = true;
+    return "dropped";
+  });
+  EXPECT_EQ(wasMade, QZ::kDevelopmentBuild);
   QZ::ED::LogError2("kept");
   EXPECT_EQ(LogText(), QZ::kDevelopmentBuild ? "[Error] dropped\n[Error] kept\n" : "[Error] kept\n");
 }

@@ -1,13 +1,14 @@
 #include "game/Scripts/Sound/AnimatorSE.h"
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/CheckedOperation.h"
+#include "engine/audio/SoundName.h"
 #include "framework/Sound/SoundManager.h"
 
 namespace vesk {
 
 void AnimatorSE::Describe(Fields& f) {
-  f.Operation("PlaySE", [this](const std::string& seName) { PlaySE(seName); });
-  f.Operation("PlayBGM", [this](const std::string& seName) { PlayBGM(seName); });
+  f.Operation("PlaySE", Taking<SoundName>([this](const std::string& seName) { PlaySE(seName); }));
+  f.Operation("PlayBGM", Taking<SoundName>([this](const std::string& seName) { PlayBGM(seName); }));
   f.Operation("StopBGM", [this] { StopBGM(); });
 }
 

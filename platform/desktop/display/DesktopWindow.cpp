@@ -7,6 +7,11 @@
 #include "platform/desktop/display/GpuGraphics.h"
 #include "platform/desktop/display/SoftwareGraphics.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// SDL's video starts D-Bus and never shuts it down, since others in the process may use it. We do not call it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+#endif
+
 namespace vesk::platform {
 namespace {
 
@@ -53,7 +58,8 @@ bool WantsGpu() {
 
 std::unique_ptr<Graphics> MakeGraphics(SDL_Window& window) {
   if (WantsGpu()) {
-    if (SdlPtr<SDL_Renderer> renderer{SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)}) {
+    if (SdlPtr<SDL_Renderer> renderer{
+            SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)}) {
       return std::make_unique<GpuGraphics>(std::move(renderer));
     }
   }

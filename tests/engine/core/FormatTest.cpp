@@ -58,5 +58,18 @@ TEST(Culture, ReadsOnlyWholeValuesInRange) {
   for (const char* text : {"nan", "inf", "1e99"}) EXPECT_EQ(ParseFloat(text), std::nullopt) << text;
 }
 
+TEST(Culture, DatesAreWrittenAndReadInTheDevicesOrder) {
+  const DateTime moment(2024, 3, 2, 13, 5, 0);
+  SetDatePattern("%d.%m.%Y");
+  EXPECT_EQ(DateTimeText(moment), "02.03.2024 13:05:00");
+  for (const char* text : {"02.03.2024 13:05:00", " 2.3.2024 1:05 PM ", "2024-03-02T13:05"}) {
+    EXPECT_EQ(ParseDateTime(text), moment) << text;
+  }
+  for (const char* text : {"", "30.02.2024", "03/02/2024", "02.03.2024 noon"}) {
+    EXPECT_EQ(ParseDateTime(text), std::nullopt) << text;
+  }
+  EndRun();
+}
+
 }  // namespace
 }  // namespace vesk

@@ -1,5 +1,7 @@
 #include "engine/motion/Animator.h"
 
+#include "engine/assets/CheckedOperation.h"
+#include "engine/audio/SoundName.h"
 #include "engine/render/Image.h"
 #include "tests/support/EngineTest.h"
 
@@ -14,6 +16,7 @@ class Stagehand : public Component {
  public:
   void Describe(Fields& f) override {
     f.Operation("Note", [this](const std::string& text) { notes.push_back(text); });
+    f.Operation("Sound", Taking<SoundName>([](const std::string&) {}));
     f.Operation("Strike", [this] { GetNode().Destroy(); });
   }
 
@@ -160,6 +163,7 @@ TEST_F(AnimatorTest, MistakesAreLoadErrorsWithFileAndLine) {
       {R"xml(><track rotation="1: 0, 0.5: 1"/>)xml", "rotation: keys must be in order"},
       {R"xml(><track rotation="0: 0, 1: 9 OutQuod"/>)xml", "rotation: expected a number"},
       {R"xml(><event call="Vanish"/>)xml", "no component of 'puppet' has the operation 'Vanish'"},
+      {R"xml(><event call="Sound(clack)"/>)xml", "Sound: there is no sound 'clack'"},
       {R"xml(next="Nowhere">)xml", "there is no state 'Nowhere'"},
       {R"xml(loop="true">)xml", "state: the length must be above 0"}};
   int number = 0;
