@@ -68,7 +68,9 @@ void Image::Draw(Painter& painter) {
       if (_uvOffset == Vec2{} && _uvSize == Vec2{1, 1} && _scroll == Vec2{}) {
         return painter.DrawPart(_sprite, rect, FilledPart(rect), MakePaint());
       }
-      if (_uvSize.x > 0 && _uvSize.y > 0) DrawRepeated(painter, rect, {rect.Size().x / _uvSize.x, rect.Size().y / _uvSize.y});
+      if (_uvSize.x > 0 && _uvSize.y > 0) {
+        DrawRepeated(painter, rect, {rect.Size().x / _uvSize.x, rect.Size().y / _uvSize.y});
+      }
   }
 }
 
@@ -95,7 +97,8 @@ void Image::DrawSliced(Painter& painter, const Rect& rect) const {
   const Vec2 borderSize{borders.left + borders.right, borders.top + borders.bottom};
   const float borderScale = std::min({_spriteScale, rect.Size().x / borderSize.x, rect.Size().y / borderSize.y});
   const Rect shown = FilledPart(rect);
-  const Vec2 size{std::max(shown.Size().x, borderSize.x * borderScale), std::max(shown.Size().y, borderSize.y * borderScale)};
+  const Vec2 size{std::max(shown.Size().x, borderSize.x * borderScale),
+                  std::max(shown.Size().y, borderSize.y * borderScale)};
   const Vec2 startSide = _fill == Fill::Left || _fill == Fill::Down ? Vec2{1, 1} : Vec2{};
   painter.DrawSliced(_sprite, Aligned(size, rect, startSide), shown, borderScale, MakePaint());
 }

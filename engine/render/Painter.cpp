@@ -22,7 +22,8 @@ PixelSize WholePixels(Vec2 size) { return {std::max(RoundToInt(size.x), 1), std:
 
 /// The factor, at most 1, that keeps a raster of this size affordable.
 float Affordable(Vec2 size) {
-  return std::min({1.0F, kLongestRasterSide / std::max(size.x, size.y), std::sqrt(kMostRasterPixels / (size.x * size.y))});
+  return std::min(
+      {1.0F, kLongestRasterSide / std::max(size.x, size.y), std::sqrt(kMostRasterPixels / (size.x * size.y))});
 }
 
 PixelSize RasterSizeFor(Vec2 natural, Vec2 shown) {
@@ -103,8 +104,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Rect& sho
   if (!Shows(shown.Overlap(rect))) return;
   const Vec2 size = rect.Size();
   const float density = PixelsPerUnit() * Affordable(size * PixelsPerUnit());
-  const RasterRecipe recipe{&sprite.Art(), WholePixels(sprite.Size() * borderScale * density), WholePixels(size * density),
-                            FinishOf(paint)};
+  const RasterRecipe recipe{&sprite.Art(), WholePixels(sprite.Size() * borderScale * density),
+                            WholePixels(size * density), FinishOf(paint)};
   DrawRaster(recipe, rect, shown, paint.color);
 }
 

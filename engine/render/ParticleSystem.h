@@ -73,11 +73,11 @@ class ParticleSystem : public Graphic {
   float _direction = 90;
   float _spread = 360;
   float _gravity = 0;
-  float _drag = 0;      ///< The speed falls by a factor of e in 1 / drag seconds.
-  Vec2 _size{1, 1};     ///< Range, times the sprite's own.
-  float _endSize = 1;   ///< Times the size at birth.
-  Vec2 _angle;          ///< Range.
-  Vec2 _spin;           ///< Range, degrees a second.
+  float _drag = 0;     ///< The speed falls by a factor of e in 1 / drag seconds.
+  Vec2 _size{1, 1};    ///< Range, times the sprite's own.
+  float _endSize = 1;  ///< Times the size at birth.
+  Vec2 _angle;         ///< Range.
+  Vec2 _spin;          ///< Range, degrees a second.
   bool _pointsAhead = false;
   float _fadeIn = 0;  ///< Shares of a particle's life.
   float _fadeOut = 0.3F;

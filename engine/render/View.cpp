@@ -19,7 +19,8 @@ View::View(platform::PixelSize window) {
   const float width = std::min(screen.x, std::ceil(screen.y * kWidestShape));
   const float left = std::floor((screen.x - width) / 2);
   _viewport = {{left, 0}, {left + width, screen.y}};
-  _pixelsPerWorldUnit = std::min(width * kDesignUnitsPerWorldUnit / kDesignSize.x, screen.y * kDesignUnitsPerWorldUnit / kDesignSize.y);
+  _pixelsPerWorldUnit =
+      std::min(width * kDesignUnitsPerWorldUnit / kDesignSize.x, screen.y * kDesignUnitsPerWorldUnit / kDesignSize.y);
 }
 
 }  // namespace vesk

@@ -44,9 +44,9 @@ void IconEffect::RunEffect(const Node& start, int count, CountUp onCountUp, Comp
     if (onComplete) onComplete();
     return;
   }
-  const auto volley = std::make_shared<const Volley>(Volley{start.WorldPosition(), _target->WorldPosition(),
-                                                            std::min(count, _coinMax), std::move(onCountUp),
-                                                            std::move(onComplete)});
+  const auto volley =
+      std::make_shared<const Volley>(Volley{start.WorldPosition(), _target->WorldPosition(), std::min(count, _coinMax),
+                                            std::move(onCountUp), std::move(onComplete)});
   for (int index = 0; index < volley->count; ++index) Run(LaunchInTurn(volley, index));
 }
 

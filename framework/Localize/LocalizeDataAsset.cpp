@@ -17,7 +17,8 @@ namespace {
 constexpr float kSmallestTranslatedSize = 24;
 
 std::size_t IndexOf(int editorIndex) {
-  return static_cast<std::size_t>(editorIndex == LocalizeDataAsset::kCurrentLanguage ? Localizer::LangKind() : editorIndex);
+  return static_cast<std::size_t>(editorIndex == LocalizeDataAsset::kCurrentLanguage ? Localizer::LangKind()
+                                                                                     : editorIndex);
 }
 
 std::string WithLineBreaks(std::string text) {

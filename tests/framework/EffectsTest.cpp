@@ -9,6 +9,7 @@
 #include "framework/Effects/ShakeObject.h"
 #include "framework/UI/AnimatedProgressbarCustom.h"
 #include "framework/UI/Speech.h"
+#include "framework/Util/AnimationController.h"
 #include "framework/Util/DebugSpeed.h"
 #include "framework/Util/RoutineRunner.h"
 #include "framework/Util/TimeTicker.h"
@@ -57,7 +58,8 @@ TEST_F(Effects, IconsAreCappedArriveInOrderAndLeaveNothingBehind) {
   effect.RunEffect(0, {}, NoteTime());
 
   std::vector<int> counts;
-  effect.RunEffect(5000, [&](int arrived) { counts.push_back(arrived); }, NoteTime());
+  effect.RunEffect(
+      5000, [&](int arrived) { counts.push_back(arrived); }, NoteTime());
   At("goal").SetLocalPosition({-9, -9});
   Wait(0.7);
   const Ref<Node> first = At("fly").Child(0);
@@ -135,6 +137,18 @@ TEST_F(Effects, TheBarsPatternKeepsItsDensity) {
     EXPECT_EQ(At("bar").Scale().x, stored);
     EXPECT_EQ(At<Image>("bar").UvSize().x, 8 * stored);
   }
+}
+
+TEST_F(Effects, AOneShotAnimationCallbackRunsOnceAndALastingOneEveryLoop) {
+  WriteContent("animations/beat.xml", R"(<animation>
+    <state name="Beat" length="1" loop="true"><event at="0.5" call="OnCallBack"/></state></animation>)");
+  Load(R"(<node name="once"><Animator animation="beat"/><AnimationController isReset="true"/></node>
+          <node name="lasting"><Animator animation="beat"/><AnimationController/></node>)");
+  std::string calls;
+  At<AnimationController>("once").onCallBack.Add(&Root(), [&calls] { calls += 'o'; });
+  At<AnimationController>("lasting").onCallBack.Add(&Root(), [&calls] { calls += 'l'; });
+  Wait(3);
+  EXPECT_EQ(calls, "olll");
 }
 
 TEST_F(Effects, ABubbleKeepsItsTextUntilItHasClosed) {

@@ -66,7 +66,8 @@ TEST_F(PopUps, AnUnknownKeyIsIgnoredButAWrongClassOrASubManagersDuplicateIsNamed
   Manager().Open("a");
   EXPECT_FALSE(Manager().HasOpen());
   EXPECT_FALSE(Manager().Get<PopUpBase>("a"));
-  EXPECT_THAT([] { Manager().Get<PopUpResultBase>("B"); }, testing::ThrowsMessage<std::exception>(HasSubstr("B is not")));
+  EXPECT_THAT([] { Manager().Get<PopUpResultBase>("B"); },
+              testing::ThrowsMessage<std::exception>(HasSubstr("B is not")));
 
   LoadScene(R"(<node><PopUpManager subPopUps="sub"/><node><PopUpResultBase/></node></node>
                <node name="sub"><PopUpSubManager popUps="."/><PopUpResultBase/></node>)");

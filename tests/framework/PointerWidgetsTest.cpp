@@ -72,7 +72,8 @@ TEST_F(PointerWidgets, ATapGoesOnOnlyPastAreasThatLetIt) {
           <node name="middle" anchor="stretch"><TappableObject/>
             <node name="top" anchor="stretch"><TappableObject isPreventForBack="false"/></node>
           </node>)");
-  for (const char* name : {"it", "middle", "top"}) At<TappableObject>(name).OnTapped.Add([this, name] { heard += name; });
+  for (const char* name : {"it", "middle", "top"})
+    At<TappableObject>(name).OnTapped.Add([this, name] { heard += name; });
   MouseDebug::ClickOnPosition(270, 480);
   EXPECT_EQ(heard, "topmiddle");
 }

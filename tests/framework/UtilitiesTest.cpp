@@ -19,8 +19,9 @@ using testing::Pair;
 
 TEST(NumberText, BigNumbersAreCutAndNeverRoundedUp) {
   const std::pair<double, const char*> cases[] = {
-      {0.5, "1"},         {0, "0"},          {999.99, "999"},      {-2500, "-2500"},     {1000, "1.0K"},  {1999, "1.9K"},
-      {999999, "999.9K"}, {1e45, "999.9Td"}, {1.5e46, "15.0e+45"}, {-INFINITY, "Infinity"}, {NAN, "Infinity"}};
+      {0.5, "1"},       {0, "0"},           {999.99, "999"},   {-2500, "-2500"},     {1000, "1.0K"},
+      {1999, "1.9K"},   {999999, "999.9K"}, {1e45, "999.9Td"}, {1.5e46, "15.0e+45"}, {-INFINITY, "Infinity"},
+      {NAN, "Infinity"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(ToBigNumString(value), text);
 
   EXPECT_EQ(FloatExtentions::ToFixedDisitsString(12.5F, 5), "12.50");

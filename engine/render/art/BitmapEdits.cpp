@@ -45,7 +45,8 @@ std::vector<Line> PlanStretch(int sourceLength, float firstBorder, float lastBor
     }
     const float place = std::clamp((i - first + 0.5F) * sourceMiddle / middle - 0.5F, 0.0F, sourceMiddle - 1.0F);
     const int whole = FloorToInt(place);
-    lines.push_back({first + whole, first + std::min(whole + 1, sourceMiddle - 1), ToInt((place - whole) * kFullLevel)});
+    lines.push_back(
+        {first + whole, first + std::min(whole + 1, sourceMiddle - 1), ToInt((place - whole) * kFullLevel)});
   }
   return lines;
 }

@@ -73,7 +73,8 @@ void Stamps::Draw(const Texture& texture, PixelRect source, const Quad& quad, Pi
     stamp = &cache.Add(key, std::move(made), bytes);
   }
   const PixelPoint centre = CentreOf(quad);
-  Blend(*stamp, NearestPixel(centre.x - stamp->width / 2.0F), NearestPixel(centre.y - stamp->height / 2.0F), tint, target);
+  Blend(*stamp, NearestPixel(centre.x - stamp->width / 2.0F), NearestPixel(centre.y - stamp->height / 2.0F), tint,
+        target);
 }
 
 void Stamps::EndFrame() {

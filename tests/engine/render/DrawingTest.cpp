@@ -1,9 +1,9 @@
+#include "engine/core/Random.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/core/Random.h"
 #include "tests/support/EngineTest.h"
 
 namespace vesk {
@@ -177,7 +177,8 @@ TEST_F(DrawingTest, ParticlesFlyEndAndLeaveTheGamesChanceAlone) {
   EXPECT_NEAR(At<ParticleSystem>("stream").ParticleCount(), 30, 1);
   EXPECT_EQ(GameRandom().NextBits(), untouched.NextBits());
 
-  LoadScene(R"(<node><ParticleSystem sprites="halves" burst="1" life="9" speed="300" direction="0" spread="0"/></node>)");
+  LoadScene(
+      R"(<node><ParticleSystem sprites="halves" burst="1" life="9" speed="300" direction="0" spread="0"/></node>)");
   Wait(1);
   EXPECT_EQ(Renderer::Get().Capture().At(430, 455), kBlue);
 }

@@ -1,8 +1,8 @@
 #include "game/Scripts/MasterDatas/Stages/OverrideInfos.h"
 
-#include "game/Scripts/MasterDatas/Lookup.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UserProperty/ModelUserProperty.h"
+#include "game/Scripts/MasterDatas/Lookup.h"
 
 namespace vesk {
 

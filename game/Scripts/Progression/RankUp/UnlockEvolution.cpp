@@ -8,10 +8,10 @@
 #include "framework/Localize/Localizer.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UserProperty/ModelUserProperty.h"
+#include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/Progression/RankUp/DeckEvolutionManager.h"
-#include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/UIs/Tabs/TabCell.h"
 
 namespace vesk {
@@ -44,7 +44,8 @@ bool UnlockEvolution::CanFirstEvolution() {
 bool UnlockEvolution::IsUpgradable(double cash) {
   const DeckListInfo& ranks = *PlayModeManager::GetStoryInfo().DeckList;
   const int next = PlayModeManager::GetPlayerDeckData().SoldierGrade + 1;
-  return IsUnlocked() && ranks.CanEvolution(next) && cash >= ranks.GetDeckInfo(next).UpgradeParameterInfo->EvolutionCost;
+  return IsUnlocked() && ranks.CanEvolution(next) &&
+         cash >= ranks.GetDeckInfo(next).UpgradeParameterInfo->EvolutionCost;
 }
 
 bool UnlockEvolution::IsUpgradable() { return IsUpgradable(PlayModeManager::GetCash()); }

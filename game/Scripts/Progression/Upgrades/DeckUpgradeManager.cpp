@@ -11,11 +11,11 @@
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UserProperty/ModelUserProperty.h"
 #include "framework/Util/DoubleExtentions.h"
+#include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/Progression/CurrentRank.h"
 #include "game/Scripts/Progression/RankShowcase.h"
 #include "game/Scripts/Progression/Upgrades/OtherLvUpTile.h"
 #include "game/Scripts/Progression/Upgrades/SoldierUnlockTile.h"
-#include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/Screens/References.h"
 
 namespace vesk {
@@ -141,7 +141,8 @@ void DeckUpgradeManager::BuyCastleLevel() {
 void DeckUpgradeManager::UpdateTutorial() {
   _isTutorialEnergyLevelUpEnd = Preferences::GetInt(TUTORIAL_ENERGY_LEVEL_UP_END) == 1;
   // The shade leaves nothing to tap but the energy button, so it has to go as soon as that button is disabled.
-  const bool isGuiding = !_isTutorialEnergyLevelUpEnd && !PopUpManager::Instance()->HasOpen() && CanAfford(EnergyCost());
+  const bool isGuiding =
+      !_isTutorialEnergyLevelUpEnd && !PopUpManager::Instance()->HasOpen() && CanAfford(EnergyCost());
   StageReferrence::Instance()->TutorialUpgradeBtnCursor->SetActive(isGuiding);
   if (isGuiding || GameConstant::Get().EnableTutorialSpeech) return;
   _upGradeButtonCanvas->SetOverrideSorting(false);
