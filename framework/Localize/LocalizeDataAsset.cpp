@@ -91,10 +91,7 @@ void LocalizeDataAsset::AddData(const std::string& key, const std::string& value
 }
 
 void LocalizeDataAsset::ReadTable(std::size_t language) {
-  ContentFiles& files = ContentFiles::Get();
-  std::string file = FileOf(_langName.at(language));
-  if (!files.Exists(file)) file = FileOf(_langName[kBaseLanguage]);
-  const Data texts = files.ReadJson(file, GetSource());
+  const Data texts = ContentFiles::Get().ReadJson(FileOf(_langName.at(language)), GetSource());
   for (const Data& entry : texts.items) {
     _localize[language].GetList().emplace_back(entry.name, std::string(Fields::ForContent(entry).ReadText()));
   }

@@ -76,7 +76,7 @@ void CheckTexts(ContentCheck& check, const std::vector<std::string>& languages) 
   const PlaceholdersByKey base = CheckAlone(check, files.ReadJson(LocalizeDataAsset::FileOf(languages.front())));
   for (std::size_t i = 1; i < languages.size(); ++i) {
     const std::string name = LocalizeDataAsset::FileOf(languages[i]);
-    if (files.Exists(name)) check.Try([&] { CheckTranslation(check, files.ReadJson(name), base); });
+    check.Try([&] { CheckTranslation(check, files.ReadJson(name), base); });
   }
 }
 

@@ -5,6 +5,7 @@
 #include "framework/Localize/Language.h"
 #include "framework/Localize/LocalizeDataAsset.h"
 #include "framework/Localize/Localizer.h"
+#include "framework/Localize/TextCheck.h"
 #include "platform/Window.h"
 #include "platform/desktop/display/HeadlessWindow.h"
 #include "tests/support/EngineTest.h"
@@ -83,6 +84,12 @@ TEST_F(Texts, TheContentCheckFindsEachKindOfBadTranslation) {
     EXPECT_THAT(problems, Contains(HasSubstr(cause)));
   }
   EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("ko.json"))));
+}
+
+TEST_F(Texts, ALanguageWithoutItsFileIsAContentError) {
+  ContentCheck check;
+  CheckTexts(check, {"en", "xx"});
+  EXPECT_THAT(check.Problems(), testing::ElementsAre(HasSubstr("text/xx.json")));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@ constexpr std::u32string_view kNeverLast = U"([{“‘（［｛「『【〈《";
 
 constexpr std::u32string_view kThaiLeadingVowels = U"เแโใไ";
 constexpr std::u32string_view kThaiTrailingLetters = U"ะาำๅๆฯ";
-constexpr std::u32string_view kThaiSyllableEnds = U"ะำๆ";
 /// A vowel mark that is always followed by the syllable's last consonant.
 constexpr char32_t kThaiMaiHanAkat = U'\u0E31';
 
@@ -28,11 +27,6 @@ bool IsIdeographic(char32_t character) {
   return IsWithin(character, U'\u2E80', U'\u9FFF') || IsWithin(character, U'\uFF00', U'\uFFEF');
 }
 
-/// Thai words cannot be told apart without a dictionary, but these places always lie between two syllables.
-bool IsThaiSyllableBoundary(char32_t before, char32_t after) {
-  return IsOneOf(after, kThaiLeadingVowels) || IsOneOf(before, kThaiSyllableEnds);
-}
-
 }  // namespace
 
 bool IsBreakingSpace(char32_t character) {
@@ -47,8 +41,7 @@ bool FormCluster(char32_t before, char32_t after) {
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (IsBreakingSpace(after) || FormCluster(before, after)) return false;
   if (IsOneOf(after, kNeverFirst) || IsOneOf(before, kNeverLast)) return false;
-  return IsBreakingSpace(before) || IsIdeographic(before) || IsIdeographic(after) ||
-         IsThaiSyllableBoundary(before, after);
+  return IsBreakingSpace(before) || IsIdeographic(before) || IsIdeographic(after);
 }
 
 }  // namespace vesk

@@ -12,7 +12,8 @@ bool IsBreakingSpace(char32_t character);
 /// Whether the two characters belong together even when their word is too long for a line, as a letter and its mark.
 bool FormCluster(char32_t before, char32_t after);
 
-/// Whether a line may end between the two characters.
+/// Whether a line may end between the two characters. Thai words cannot be told apart without a dictionary, so a Thai
+/// text marks its own places with spaces or `kZeroWidthSpace`.
 bool MayBreakBetween(char32_t before, char32_t after);
 
 }  // namespace vesk

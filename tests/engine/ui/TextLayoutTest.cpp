@@ -41,7 +41,7 @@ TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
       {"a Belagerung", 6, {"a Bela", "gerung"}},
       {"勝利した。次へ", 4, {"勝利し", "た。次へ"}},
       {"보상을 받으세요", 6, {"보상을", "받으세요"}},
-      {"ผู้เล่นได้", 6, {"ผู้", "เล่น", "ได้"}},
+      {"ได้\u200Bอัปเกรด", 8, {"ได้", "อัปเกรด"}},
       {"ที่นี่น้ำ", 4, {"ที่", "นี่", "น้ำ"}},
   };
   for (const auto& [text, characters, lines] : cases) {
