@@ -25,6 +25,7 @@ class Melee {
  public:
   explicit Melee(int units) {
     // A returning player, whom no opening holds up.
+    Preferences::SetInt("GDPR_OK", 0);
     Preferences::SetInt("CheckOpening", 1);
     _run.Frames(kLoadingFrames, Engine::Drawing::Skip);
     BattleManager& runner = *BattleManager::Instance();

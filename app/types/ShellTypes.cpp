@@ -1,5 +1,9 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
+#include "framework/GDPR/AdSdkConsent.h"
+#include "framework/GDPR/GDPRManager.h"
+#include "framework/GDPR/ObjectHolders.h"
+#include "game/Scripts/Loading/CheckOpening.h"
 #include "game/Scripts/Loading/LoadSceneScript.h"
 #include "game/Scripts/Loading/ProgressUI.h"
 #include "game/Scripts/PlayMode/PlayModeInit.h"
@@ -22,7 +26,8 @@
 namespace vesk {
 
 void AddShellTypes(TypeRegistry& types) {
-  types.Add<LoadSceneScript, ProgressUI>();
+  types.Add<LoadSceneScript, ProgressUI, CheckOpening>();
+  types.Add<GDPRManager, AfterConsent, GDPRInit, OnGDPRApproved, AdSdkConsent, GDPRFailed>();
   types.Add<PlayModeInit, References, NavigationLock, ScreenSwitcher, StageFooter, ScreenCard, ScreenUpgrade>();
   types.Add<TabCell, TabGroup, TabSwitcher>();
   types.Add<SafeArea, SyncTransform, UISwitcher, ToggleMobileUI, SpriteSetter, IconTextView>();

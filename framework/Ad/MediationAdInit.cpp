@@ -81,6 +81,7 @@ void MediationAdInit::OnSdkInitialized() {
   LoadRewarded();
   LoadBanner();
   AdCallBacks::OnSdkInitialized().Raise();
+  OnInitialized.Raise();
 }
 
 void MediationAdInit::Forward(const AdEvent& event) const {

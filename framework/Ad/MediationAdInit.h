@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "framework/Ad/AdInitBase.h"
 #include "framework/Ad/AdRevenuePaid.h"
 
@@ -45,6 +46,8 @@ class MediationAdInit : public AdInitBase {
   /// The banner is created with the first loads, so there is nothing left to request.
   void RequestBanner() {}
   void SetRewardName(const std::string& rewardName, int rewardCount) override;
+
+  Signal<> OnInitialized;
 
  private:
   void _Initialize() override { _Init(); }

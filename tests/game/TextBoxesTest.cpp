@@ -45,8 +45,8 @@ class TextBoxes : public testing::Test {
 };
 
 TEST_F(TextBoxes, HoldEverySoldierAndRank) {
-  session.Plant(Store::Preferences, "IsTutorialBattle", "1");
-  session.Plant(Store::Preferences, "IsTutorialEnded", "1");
+  for (const char* flag : {"GDPR_OK", "IsTutorialBattle", "IsTutorialEnded"})
+    session.Plant(Store::Preferences, flag, "1");
   session.Plant(Store::SaveFile, "USER_PROPERTY", R"({"LevelDatas": {"-9999": {"StartCount": 20}}})");
   session.Plant(Store::SaveFile, "WALLET_DOUBLE_STATE", R"({"10": 1e15})");
   session.Relaunch();

@@ -14,7 +14,7 @@ using platform::Store;
 class FreeEnergyTest : public testing::Test {
  protected:
   FreeEnergyTest() {
-    for (const char* flag : {"IsTutorialBattle", "IsTutorialEnded", "speedUpPopUpIsShown"}) {
+    for (const char* flag : {"GDPR_OK", "IsTutorialBattle", "IsTutorialEnded", "speedUpPopUpIsShown"}) {
       session.Plant(Store::Preferences, flag, "1");
     }
     session.Plant(Store::SaveFile, "USER_PROPERTY", R"({"LevelDatas": {"-9999": {"StartCount": 20}}})");

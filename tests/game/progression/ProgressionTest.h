@@ -22,7 +22,7 @@ class ProgressionTest : public testing::Test {
   void TearDown() override { EXPECT_EQ(session.Faults(), 0); }
 
   void Launch(int battles = kManyBattles) {
-    for (const char* key : {"IsTutorialBattle", "IsTutorialEnded"}) {
+    for (const char* key : {"GDPR_OK", "CheckOpening", "IsTutorialBattle", "IsTutorialEnded"}) {
       session.Plant(platform::Store::Preferences, key, "1");
     }
     session.Plant(platform::Store::SaveFile, "USER_PROPERTY",

@@ -31,6 +31,9 @@ void Fell(Castle& castle) { castle.HP().TakeDamage(castle.HP().HP()); }
 
 class BattleScreenTest : public testing::Test {
  protected:
+  void SetUp() override {
+    for (const char* flag : {"GDPR_OK", "CheckOpening"}) session.Plant(Store::Preferences, flag, "1");
+  }
   void TearDown() override { EXPECT_EQ(session.Faults(), 0); }
 
   /// Past the tutorial and every prompt that comes once.
@@ -74,7 +77,6 @@ class BattleScreenTest : public testing::Test {
 };
 
 TEST_F(BattleScreenTest, TheTutorialIsWonByTappingWhatLightsUpAndMovesNoStoryOn) {
-  session.Plant(Store::Preferences, "CheckOpening", "1");
   session.Relaunch();
   player.Until("battle-button");
   player.ExpectAbsent("tab-battle");
@@ -97,7 +99,6 @@ TEST_F(BattleScreenTest, TheTutorialIsWonByTappingWhatLightsUpAndMovesNoStoryOn)
 }
 
 TEST_F(BattleScreenTest, ALostTutorialPaysNothingAndCanBeFoughtAgain) {
-  session.Plant(Store::Preferences, "CheckOpening", "1");
   session.Relaunch();
   StartBattle();
   Fell(*Stage().CastleL);

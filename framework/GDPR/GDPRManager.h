@@ -1,0 +1,35 @@
+/// The consent panel. It shows until the player has confirmed it once.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
+
+namespace vesk {
+
+class GDPRManager : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  bool IsApproved() const { return _isApproved; }
+  /// For this run only: nothing is stored, and the panel stays.
+  void Approve();
+
+  void OKOnClick();
+  void TermsOfUseOnClick() const;
+  void PrivacyPolicyOnClick() const;
+
+  /// When consent is given, or found to have been.
+  Signal<> OnApproved;
+
+ private:
+  void Woke() override;
+  void HideAndApprove();
+
+  std::string TermsOfUseURL;
+  std::string PrivacyPolicyURL;
+  bool _isApproved = false;
+};
+
+}  // namespace vesk
