@@ -67,7 +67,7 @@ TEST_F(TextBoxes, HoldEverySoldierAndRank) {
 }
 
 TEST_F(TextBoxes, HoldEveryBattleCry) {
-  player.Until("battle-button");
+  player.Until("consent/ok");
   Speech& speech = GetData<SharedResources>().SpeechTemplate.Instantiate();
   ExpectAllFit(*speech.GetNode().FindBelow<Label>(), "soldier_speech_");
 }
