@@ -11,6 +11,7 @@ void LevelOfStageData::Describe(Fields& f) {
   f("Timeline", Timeline);
   f("Battle", Battle);
   f("IsTimelineCompleted", IsTimelineCompleted);
+  f.Check(Timeline >= 0 && Battle >= 0, "no table has a story or a battle below 0");
 }
 
 int LevelOfStageData::CurrentBattle() const {

@@ -9,6 +9,9 @@ void PlayerDeckData::Describe(Fields& f) {
   f("UnlockedSoldiers", UnlockedSoldiers);
   f("LvOfEnergyChargeSpeed", LvOfEnergyChargeSpeed);
   f("LvOfCastleHP", LvOfCastleHP);
+  f.Check(SoldierGrade >= 0 && LvOfEnergyChargeSpeed >= 0 && LvOfCastleHP >= 0,
+          "no table has a rank or a level below 0");
+  f.Check(IsSoldierUnlocked(0), "an army without its first soldier could never fight");
 }
 
 void PlayerDeckData::SetRank(int rank) {
