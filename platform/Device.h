@@ -10,6 +10,8 @@ struct AppInfo {
   std::string version = "1.0.0";
   int buildNumber = 1;
   std::string applicationId = "vesk-siege";
+  /// Where the game has its page.
+  std::string storeHost{};
 };
 
 class Device {

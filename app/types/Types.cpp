@@ -15,6 +15,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddWidgetTypes(types);
   AddAdTypes(types);
   AddPackTypes(types);
+  AddSettingsTypes(types);
   AddShellTypes(types);
   AddBattleTypes(types);
 }

@@ -18,6 +18,7 @@ void AddBattleScreenTypes(TypeRegistry& types);
 void AddWidgetTypes(TypeRegistry& types);
 void AddAdTypes(TypeRegistry& types);
 void AddPackTypes(TypeRegistry& types);
+void AddSettingsTypes(TypeRegistry& types);
 void AddShellTypes(TypeRegistry& types);
 void AddBattleTypes(TypeRegistry& types);
 

@@ -2,11 +2,14 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
+#include "framework/Architecture/Models/Common/ModelSoundActive.h"
+#include "framework/Architecture/Models/Common/ModelVibrationActive.h"
 #include "framework/CloudSave/CloudSaveManager.h"
 #include "framework/CloudSave/PopUpFailedSignIn.h"
 #include "framework/CloudSave/Preferences.h"
 #include "game/CloudSave/WQCloudData.h"
 #include "game/Scripts/Loading/ProgressUI.h"
+#include "game/Scripts/Screens/References.h"
 
 namespace vesk {
 namespace {
@@ -17,6 +20,15 @@ constexpr float kRestoreDelay = 1;
 constexpr float kSignInAgainAfter = 20;
 
 CloudSaveManager& Manager() { return *CloudSaveManager::Instance(); }
+
+/// Else the music would play on under a switch that has been restored to off.
+void AnnounceSettings() {
+  auto& sound = GetModel<ModelSoundActive>();
+  sound.OnValueChangedBGM.Raise(sound.ActiveStateBGM());
+  sound.OnValueChangedSE.Raise(sound.ActiveStateSE());
+  auto& vibration = GetModel<ModelVibrationActive>();
+  vibration.OnValueChanged.Raise(vibration.ActiveState());
+}
 
 }  // namespace
 
@@ -70,7 +82,11 @@ Routine CloudLoad::WaitFor(Goal goal) {
 
 Routine CloudLoad::Restore() {
   co_await Seconds{kRestoreDelay};
+  // A battle's result belongs to the progress that it began with.
+  while (References::IsBattleUnderWay()) co_await NextFrame{};
   WQCloudData::Instance().Load();
+  AnnounceSettings();
+  OnRestored.Raise();
 
   _timer = 0;
   _isSaveWait = true;

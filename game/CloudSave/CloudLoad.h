@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/core/Signal.h"
 #include "framework/Architecture/SingletonBehaviour.h"
 
 namespace vesk {
@@ -20,6 +21,9 @@ class CloudLoad : public SingletonBehaviour<CloudLoad> {
 
   /// Ends with `onCallback`, or with `onGiveUp` when the player stops waiting. Either may be empty.
   void Login(Callback onCallback = {}, Callback onGiveUp = {});
+
+  /// The models have been replaced, which their own signals do not tell. Never raised during a battle.
+  Signal<> OnRestored;
 
  private:
   using Goal = bool (CloudSaveManager::*)() const;

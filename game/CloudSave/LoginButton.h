@@ -2,11 +2,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/Localize/TextKey.h"
 
 namespace vesk {
 
 class Button;
 class CashStackView;
+class Label;
 
 class LoginButton : public Component {
  public:
@@ -18,9 +20,13 @@ class LoginButton : public Component {
  private:
   void Woke() override;
   void Enabled() override;
+  void Step() override { ShowState(); }
 
   void OnTap();
   void OnSignedIn(bool success);
+  Routine BlockTouches();
+  void ShowState();
+  const TextKey& HintText() const;
 
   /// The badges of the two mobile platforms' game accounts.
   Ref<Node> _googleObj;
@@ -29,7 +35,18 @@ class LoginButton : public Component {
   Ref<Node> _touchBlocker;
   Ref<CashStackView> _cashStackViewCoin;
   Ref<CashStackView> _cashStackViewGem;
+  /// Takes the button's place after the first sign-in.
+  Ref<Node> _signedInView;
+  /// Shows one of the four texts.
+  Ref<Label> _hint;
+  TextKey _offerText;
+  TextKey _inBattleText;
+  TextKey _failedText;
+  TextKey _signedInText;
+  const TextKey* _shownText = nullptr;
+  RoutineHandle _blocking;
   double _preTouchTime = 0;
+  bool _hasFailed = false;
 };
 
 }  // namespace vesk

@@ -147,9 +147,9 @@ TEST_F(CloudRestoreTest, AFailedSignInFreesTheScreenAndTheButtonRestsForTenSecon
   SignIn();
   You().ExpectAbsent("blocker");
   _session->SetServiceMode("cloud", ServiceMode::Ok);
-  SignIn();
-  EXPECT_FALSE(CloudSaveManager::IsAutoLogin());
   _session->Wait(7);
+  EXPECT_FALSE(You().IsReady("login"));
+  _session->Wait(2);
   SignIn();
   EXPECT_TRUE(CloudSaveManager::IsEnableSave());
 }

@@ -1,3 +1,4 @@
+#include "game/CloudSave/CloudLoad.h"
 #include "game/Scripts/PlayMode/PlayModeInit.h"
 
 #include "engine/ui/Button.h"
@@ -42,10 +43,15 @@ void PlayModeInit::Started() {
   _screenSwitcher->Init();
   _backBtn->OnClick.Add(this, &PlayModeInit::OnBack);
   PlayModeManager::Instance()->OnModeChanged.Add(this, &PlayModeInit::OnModeChanged);
-  ShowCash();
-  ShowGems();
+  ShowBalances();
   WatchForGemGift();
   Wallet().OnUseSuccess.Add(this, &PlayModeInit::OnSpent);
+  if (const auto cloudLoad = CloudLoad::Instance()) cloudLoad->OnRestored.Add(this, &PlayModeInit::OnRestored);
+}
+
+void PlayModeInit::ShowBalances() {
+  ShowCash();
+  ShowGems();
 }
 
 void PlayModeInit::ShowCash() { _cashStackView->SetCash(PlayModeManager::GetCash()); }
@@ -55,6 +61,17 @@ void PlayModeInit::ShowGems() { _gemStackView->SetCash(Wallet().GetCount(Currenc
 void PlayModeInit::OnSpent(CurrencyKindDouble kind, double /*amount*/) {
   if (kind == CurrencyKindDouble::Gem) ShowGems();
   if (kind == PlayModeManager::GetCurrencyKindDouble()) ShowCash();
+}
+
+void PlayModeInit::OnRestored() {
+  ShowBalances();
+  _screenSwitcher->RefreshLocks();
+  // The screen that was open may be locked now.
+  if (_footerTabGroup->Index() == FooterTab::kBattle) {
+    ScreenManager::Instance()->Reload();
+  } else {
+    _footerTabGroup->OnValueChanged(FooterTab::kBattle);
+  }
 }
 
 void PlayModeInit::WatchForGemGift() {

@@ -24,12 +24,16 @@ class PlayModeInit : public Component {
 
   void Describe(Fields& f) override;
 
+  /// For a change of the wallet that was neither a claim nor a spend.
+  void ShowBalances();
+
  private:
   void Started() override;
 
   void ShowCash();
   void ShowGems();
   void OnSpent(CurrencyKindDouble kind, double amount);
+  void OnRestored();
 
   void WatchForGemGift();
   void OnGameEvent(const GameEvent& event);

@@ -8,6 +8,7 @@ namespace vesk {
 void NavigationLock::Describe(Fields& f) { f("controls", _controls); }
 
 void NavigationLock::SetTappable(bool tappable) {
+  _isLocked = !tappable;
   for (const auto& control : _controls) control->SetTakesTaps(tappable);
 }
 

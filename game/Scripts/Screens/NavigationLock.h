@@ -16,11 +16,14 @@ class NavigationLock : public Component {
   /// Stops taps only; code can still select a tab. Locks do not nest.
   void Lock() { SetTappable(false); }
   void Unlock() { SetTappable(true); }
+  /// True from the battle button until the result is closed.
+  bool IsLocked() const { return _isLocked; }
 
  private:
   void SetTappable(bool tappable);
 
   std::vector<Ref<CanvasGroup>> _controls;
+  bool _isLocked = false;
 };
 
 }  // namespace vesk

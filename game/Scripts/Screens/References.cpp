@@ -14,6 +14,11 @@ void References::Describe(Fields& f) {
   f("Navigation", Navigation);
 }
 
+bool References::IsBattleUnderWay() {
+  const auto references = Instance();
+  return references && references->Navigation->IsLocked();
+}
+
 bool References::IsReleased(int footerTab) const { return FooterUI->Get<ScreenSwitcher>().IsReleased(footerTab); }
 
 }  // namespace vesk

@@ -15,6 +15,9 @@ class References : public SingletonBehaviour<References> {
  public:
   void Describe(Fields& f) override;
 
+  /// False where there is no game scene.
+  static bool IsBattleUnderWay();
+
   TabGroup& FooterTabs() const { return FooterUI->Get<TabGroup>(); }
   /// False for a `FooterTab` that no progress opens. Nothing may lead the player there.
   bool IsReleased(int footerTab) const;

@@ -47,9 +47,8 @@ void ScreenSwitcher::Describe(Fields& f) {
 
 void ScreenSwitcher::Init() {
   _tabGroup->OnTabChanged.Add(this, [](int index) { ScreenManager::Instance()->MoveScreen(index); });
-  _list.clear();
-  WatchBattleCount();
-  WatchDungeon();
+  FindLocks();
+  WatchProgress();
   _tabGroup->Init(_defaultScreenIndex, WithPermanentLocks(_list));
   RefreshCaptions();
   ScreenManager::Instance()->Init(_defaultScreenIndex);
@@ -63,18 +62,25 @@ std::vector<int> ScreenSwitcher::WithPermanentLocks(const std::vector<int>& lock
   return all;
 }
 
-void ScreenSwitcher::WatchBattleCount() {
+void ScreenSwitcher::RefreshLocks() {
+  FindLocks();
+  ApplyLocks();
+  RefreshCaptions();
+}
+
+void ScreenSwitcher::FindLocks() {
   _isBattleProgressHeldBack = !IsBattleProgressEarned();
   if (_battleProgress) _battleProgress->SetActive(!_isBattleProgressHeldBack);
+  _list.clear();
   for (const auto& [tab, needCount] : BattleLocks()) {
     if (StartCount() < needCount) _list.push_back(tab);
   }
-  GameEvents::OnEvent().Add(this, &ScreenSwitcher::OnGameEvent);
+  if (!ModelLevelOfStage::IsUnlockDungeon()) _list.push_back(FooterTab::kDungeon);
 }
 
-void ScreenSwitcher::WatchDungeon() {
+void ScreenSwitcher::WatchProgress() {
+  GameEvents::OnEvent().Add(this, &ScreenSwitcher::OnGameEvent);
   if (ModelLevelOfStage::IsUnlockDungeon()) return;
-  _list.push_back(FooterTab::kDungeon);
   GetModel<ModelLevelOfStage>().Data.OnTimelineChanged.Add(this, &ScreenSwitcher::RefreshDungeonLock);
   PlayModeManager::GetPlayerDeckData().OnRankUp.Add(this, &ScreenSwitcher::RefreshDungeonLock);
 }

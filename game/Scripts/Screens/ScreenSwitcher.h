@@ -16,6 +16,8 @@ class ScreenSwitcher : public Component {
 
   /// Once, when the game scene starts. It opens the default screen.
   void Init();
+  /// Works the locks out anew, for progress that may also have gone back.
+  void RefreshLocks();
 
   /// False for a tab that is locked for good.
   bool IsReleased(int tab) const;
@@ -23,8 +25,8 @@ class ScreenSwitcher : public Component {
   std::vector<int> WithPermanentLocks(const std::vector<int>& locks) const;
 
  private:
-  void WatchBattleCount();
-  void WatchDungeon();
+  void FindLocks();
+  void WatchProgress();
   void OnGameEvent(const GameEvent& event);
   void OpenTabsEarnedByBattles();
   void RefreshDungeonLock();

@@ -1,0 +1,44 @@
+#include "engine/Engine.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "framework/RemoteConfig/RemoteConfigFetch.h"
+#include "platform/desktop/HeadlessDevice.h"
+#include "tests/game/settings/SettingsTest.h"
+
+namespace vesk {
+namespace {
+
+class VersionCheckTest : public SettingsTest {
+ protected:
+  void Announce(const std::string& version) {
+    files.Write("device/remote-config.json", R"({"LatestVersion": ")" + version + R"("})");
+  }
+};
+
+TEST_F(VersionCheckTest, OnlyAWellFormedHigherVersionAsksForAnUpdate) {
+  PickUp("device");
+  ReachHome();
+  const std::string running = Platform().device->App().version;
+  for (const std::string& version : {running, {"0.9.9"}, {}, {"99.x.0"}, {"99.0."}, {"99999999999.0.0"}}) {
+    Announce(version);
+    SCOPED_TRACE(version);
+    Play("relaunch \n until battle-button \n wait 1 \n absent OldVersion");
+  }
+
+  Announce("99.0.0");
+  Play("relaunch \n until OldVersion/apply \n fits \n tap OldVersion/apply \n tap OldVersion/close");
+  EXPECT_THAT(static_cast<platform::HeadlessDevice&>(*Platform().device).OpenedLinks(),
+              testing::ElementsAre(testing::MatchesRegex(R"(https://[^/]+/store/apps/details\?id=vesk-siege)")));
+  Play("tap battle-button");
+}
+
+TEST_F(VersionCheckTest, AFetchThatEndsAfterTheLoadingSceneIsHeardToo) {
+  PickUp("device");
+  ReachHome();
+  Play("wait 1 \n absent OldVersion");
+  GameConstant::Get().LatestVersion = "99.0.0";
+  RemoteConfigFetch::OnFetched().Raise();
+  Play("until OldVersion/close 1");
+}
+
+}  // namespace
+}  // namespace vesk
