@@ -1,5 +1,5 @@
 #include "engine/Engine.h"
-#include "framework/RemoteConfig/GameConstant.h"
+#include "framework/Architecture/Services/Locator.h"
 #include "framework/RemoteConfig/RemoteConfigFetch.h"
 #include "platform/desktop/HeadlessDevice.h"
 #include "tests/game/settings/SettingsTest.h"
@@ -35,8 +35,10 @@ TEST_F(VersionCheckTest, AFetchThatEndsAfterTheLoadingSceneIsHeardToo) {
   PickUp("device");
   ReachHome();
   Play("wait 1 \n absent OldVersion");
-  GameConstant::Get().LatestVersion = "99.0.0";
-  RemoteConfigFetch::OnFetched().Raise();
+  Announce("99.0.0");
+  RemoteConfigFetch* fetch = nullptr;
+  ASSERT_TRUE(Locator::Resolve<RemoteServicesInit>()->TryGetService(fetch));
+  fetch->OnRemoteServicesInited();
   Play("until OldVersion/close 1");
 }
 
