@@ -3,6 +3,7 @@
 #include "framework/RemoteConfig/RemoteConfigFetch.h"
 #include "platform/desktop/HeadlessDevice.h"
 #include "tests/game/settings/SettingsTest.h"
+#include "tools/playtest/Player.h"
 
 namespace vesk {
 namespace {
@@ -25,7 +26,9 @@ TEST_F(VersionCheckTest, OnlyAWellFormedHigherVersionAsksForAnUpdate) {
   }
 
   Announce("99.0.0");
-  Play("relaunch \n until OldVersion/apply \n fits \n tap OldVersion/apply \n tap OldVersion/close");
+  Play("relaunch \n until OldVersion/apply \n fits");
+  EXPECT_FALSE(Player(*session).IsReady("settings"));
+  Play("tap OldVersion/apply \n tap OldVersion/close");
   EXPECT_THAT(static_cast<platform::HeadlessDevice&>(*Platform().device).OpenedLinks(),
               testing::ElementsAre(testing::MatchesRegex(R"(https://[^/]+/store/apps/details\?id=vesk-siege)")));
   Play("tap battle-button");
