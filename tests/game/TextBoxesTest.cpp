@@ -3,6 +3,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
+#include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/Architecture/MasterData.h"
 #include "framework/Localize/Language.h"
 #include "framework/Localize/LocalizeDataAsset.h"
@@ -44,13 +45,15 @@ class TextBoxes : public testing::Test {
   Player player{session};
 };
 
-TEST_F(TextBoxes, HoldEverySoldierAndRank) {
+TEST_F(TextBoxes, HoldEveryGoalSoldierAndRank) {
   for (const char* flag : {"GDPR_OK", "IsTutorialBattle", "IsTutorialEnded"})
     session.Plant(Store::Preferences, flag, "1");
   session.Plant(Store::SaveFile, "USER_PROPERTY", R"({"LevelDatas": {"-9999": {"StartCount": 20}}})");
   session.Plant(Store::SaveFile, "WALLET_DOUBLE_STATE", R"({"10": 1e15})");
   session.Relaunch();
   player.Until("battle-button");
+  ExpectAllFit(LabelAt("goal/words"), "battle_goal");
+
   player.Tap("tab-upgrade");
   ExpectAllFit(LabelAt("unlock-1/name"), "soldier_name_");
   ExpectAllFit(LabelAt("upgrades-page/rank-name"), "rank_name_");
@@ -70,6 +73,14 @@ TEST_F(TextBoxes, HoldEveryBattleCry) {
   player.Until("consent/ok");
   Speech& speech = GetData<SharedResources>().SpeechTemplate.Instantiate();
   ExpectAllFit(*speech.GetNode().FindBelow<Label>(), "soldier_speech_");
+}
+
+TEST_F(TextBoxes, HoldTheUpdatePrompt) {
+  player.Until("consent/ok");
+  PopUpManager::Instance()->Open(PopUpKey::OldVersion);
+  ExpectAllFit(LabelAt("OldVersion/heading"), "update_title");
+  ExpectAllFit(LabelAt("OldVersion/message"), "update_message");
+  ExpectAllFit(LabelAt("OldVersion/apply/label"), "update_accept");
 }
 
 TEST_F(TextBoxes, HoldEverySaveNotice) {
