@@ -1,5 +1,5 @@
-#include "game/CloudSave/CloudLoad.h"
 #include "game/Scripts/PlayMode/PlayModeInit.h"
+#include "game/CloudSave/CloudLoad.h"
 
 #include "engine/ui/Button.h"
 #include "framework/Architecture/Flow/Screen/ScreenManager.h"

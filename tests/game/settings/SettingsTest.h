@@ -34,9 +34,8 @@ class SettingsTest : public testing::Test {
   void Play(const std::string& script) {
     std::istringstream lines(script);
     std::ostringstream answers;
-    EXPECT_TRUE(CommandTable(*session).RunScript(lines, answers, CommandTable::OnFailure::Stop))
-        << script << "\n"
-        << answers.str();
+    EXPECT_TRUE(CommandTable(*session).RunScript(lines, answers, CommandTable::OnFailure::Stop)) << script << "\n"
+                                                                                                 << answers.str();
   }
 
   void ReachHome() { Play("autoplay battles 0"); }
