@@ -80,6 +80,26 @@ TEST_F(Tables, CardRatesRoundHalvesToEvenAndCountEachListedEffect) {
   EXPECT_EQ(effects.GetTotalRate(CardEffectType::BaseHP, std::vector<Owned>{{0, 2}, {999, 1}}), 1.0F);
 }
 
+TEST_F(Tables, ACardShowsItsGainOnlyWhenItCanLevelUp) {
+  Localizer::Data().ResetData(1);
+  Localizer::Data().AddData("castle", "Castle {0}", 0);
+  const auto& effects = Make<CardEffectInfo>(R"({"CardRarityNames": ["Common"],
+      "CardEffectTypeDescriptionFormats": [{"CardEffectType": "BaseHP", "DescriptionKey": "castle"}],
+      "CardEffectsWithRarity": [{"CardEffects": [
+      {"CardEffectType": "BaseHP", "FirstParameter": {"BaseParameter": 0.1, "AddParameter": 0.05}}]}]})");
+  struct Card {
+    int Level;
+    int Progress;
+    int MaxLevel = 2;
+    int MaxProgress = 3;
+    int Rarity = 0;
+    std::vector<vesk::CardEffectType> CardEffectType{vesk::CardEffectType::BaseHP};
+  };
+  EXPECT_EQ(effects.GetDescription(Card{.Level = 1, .Progress = 2}, 0), "Castle 15%");
+  EXPECT_EQ(effects.GetDescription(Card{.Level = 1, .Progress = 3}, 0), "Castle 15% <color=#0F0>(+5%)</color>");
+  EXPECT_EQ(effects.GetDescription(Card{.Level = 2, .Progress = 3}, 0), "Castle 20%");
+}
+
 TEST_F(Tables, ARollPicksItsRarityByWeight) {
   CardGachaInfo odds;
   odds.RarityRates = {{{0, 0}}, {{70, 25, 5}}};

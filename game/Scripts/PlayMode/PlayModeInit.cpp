@@ -97,6 +97,8 @@ void PlayModeInit::PayGemGiftIfDue() {
   _giveGemEvent->Raise(tuning.FistGiveGem);
   // Saved in one frame, the flag and the gems reach the disk together or not at all.
   Wallet().Save();
+  // That also put every price paid so far on disk, so what was bought must follow.
+  Models::Instance()->Save();
 }
 
 void PlayModeInit::OnBack() {

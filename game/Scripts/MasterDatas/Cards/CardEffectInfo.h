@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/Localize/TextKey.h"
@@ -68,6 +69,16 @@ class CardEffectInfo : public Asset {
   /// Empty for an effect that has no text.
   std::string GetDescription(CardEffectType effectType, float rate) const;
   std::string GetDescription(CardEffectType effectType, float rate, float nextRate) const;
+
+  /// The text of one of the effects in a view record of a card. It shows the gain once the next level can be bought.
+  template <class Card>
+  requires std::is_class_v<Card> std::string GetDescription(const Card& card, std::size_t effectIndex)
+  const {
+    const CardEffectType effectType = card.CardEffectType.at(effectIndex);
+    const float rate = GetRate(effectType, card.Rarity, card.Level, false);
+    if (card.Level >= card.MaxLevel || card.Progress < card.MaxProgress) return GetDescription(effectType, rate);
+    return GetDescription(effectType, rate, GetRate(effectType, card.Rarity, card.Level + 1, false));
+  }
 
   std::vector<CardEffectGroupWithRarity> CardEffectsWithRarity;
   std::vector<CardEffectTypeDescriptionFormat> CardEffectTypeDescriptionFormats;

@@ -230,7 +230,6 @@ void DeckEvolutionManager::NextStorySequence(int nextStoryIndex) {
   TrySpend(PlayModeManager::GetCash());
   // Paid with the move and only shown after the animation, so that a player who quits meanwhile loses nothing.
   Pay(rewards);
-  // The next win saves the story alone. After a crash, that would go with the old rank and wallet.
   Models::Instance()->Save();
 
   _evolutionSequence->SetUp(PlayModeManager::GetStoryInfo(nextStoryIndex).DeckList->DeckInfos, StoryNumber());

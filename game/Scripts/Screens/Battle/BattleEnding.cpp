@@ -81,10 +81,12 @@ void BattleEnding::OnWin() {
   Decide();
   _battleManager->Win();
   switch (PlayModeManager::GetPlayMode()) {
-    case ModeWQ::Classic: return OnWinNormal();
-    case ModeWQ::Race: return OnWinRace();
-    case ModeWQ::Event: return OnWinEvent();
+    case ModeWQ::Classic: OnWinNormal(); break;
+    case ModeWQ::Race: OnWinRace(); break;
+    case ModeWQ::Event: OnWinEvent(); break;
   }
+  // The story is saved at once. Without the rest, a crash would leave it with the army and wallet of an earlier time.
+  Models::Instance()->Save();
 }
 
 void BattleEnding::OnWinNormal() {
