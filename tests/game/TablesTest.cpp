@@ -11,6 +11,7 @@
 #include "game/Scripts/MasterDatas/Heroes/EquipmentInfo.h"
 #include "game/Scripts/MasterDatas/Skills/RuneListInfo.h"
 #include "game/Scripts/MasterDatas/Stages/OverrideInfos.h"
+#include "game/Scripts/MasterDatas/Stages/TutorialInfos.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 #include "platform/Clock.h"
 #include "tests/support/ModelsTest.h"
@@ -54,6 +55,17 @@ TEST_F(Tables, TuningReplacesTheBaseEnergySpeedOnlyInTheClassicMode) {
   EXPECT_EQ(upgrades.CalcEnergyChargeSpeed(2), 2.5F);
   GetModel<ModelMode>().Data.Mode = ModeWQ::Race;
   EXPECT_EQ(upgrades.CalcEnergyChargeSpeed(2), 4.5F);
+}
+
+TEST_F(Tables, AnyRemoteChoiceOfTutorialFindsOne) {
+  TutorialInfo first;
+  TutorialInfo second;
+  TutorialInfos tutorials;
+  tutorials.Infos = {first, second};
+  for (const auto& [kind, chosen] : {std::pair{3, &second}, {-1, &first}}) {
+    GameConstant::Get().TutorialInfoKind = kind;
+    EXPECT_EQ(&tutorials.TutorialInfo(), chosen);
+  }
 }
 
 TEST_F(Tables, OverridesCountFromOneAndTheFirstMatchWins) {

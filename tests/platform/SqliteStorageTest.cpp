@@ -85,6 +85,9 @@ TEST_F(SqliteStorageTest, AProcessKilledWhileSavingLeavesOneWholeFrame) {
   std::mt19937 random(1);
   int lastFrame = 0;
   for (int round = 0; round < 40; ++round) {
+    // Half the rounds may strike while the file is still being opened. The others wait for a first commit, so that
+    // a slow machine tests the saving too.
+    const bool waitsForCommit = round % 2 == 1;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -93,7 +96,12 @@ TEST_F(SqliteStorageTest, AProcessKilledWhileSavingLeavesOneWholeFrame) {
         storage.Set(Store::Preferences, "frame", std::to_string(frame));
         for (int key = 0; key < kKeys; ++key) storage.Set(Store::SaveFile, std::to_string(key), valueAt(frame));
         storage.Commit();
+        if (waitsForCommit && frame == lastFrame + 1) raise(SIGSTOP);
       }
+    }
+    if (waitsForCommit) {
+      waitpid(child, nullptr, WUNTRACED);
+      kill(child, SIGCONT);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 25'000));
     kill(child, SIGKILL);

@@ -1,5 +1,7 @@
 #include "game/Scripts/MasterDatas/Stages/TutorialInfos.h"
 
+#include <algorithm>
+
 #include "framework/RemoteConfig/GameConstant.h"
 #include "game/Scripts/MasterDatas/Lookup.h"
 
@@ -16,7 +18,8 @@ void TutorialInfo::Describe(Fields& f) {
 void TutorialInfos::Describe(Fields& f) { f("Infos", Infos); }
 
 const TutorialInfo& TutorialInfos::TutorialInfo() const {
-  return *Wrapped(Infos, GameConstant::Get().TutorialInfoKind);
+  // The value is remote, and a negative one must not keep a new player from the first battle.
+  return *Wrapped(Infos, std::max(GameConstant::Get().TutorialInfoKind, 0));
 }
 
 }  // namespace vesk
