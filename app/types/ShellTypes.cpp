@@ -14,6 +14,7 @@
 #include "game/Scripts/Screens/StageFooter.h"
 #include "game/Scripts/UIs/Tabs/TabSwitcher.h"
 #include "game/Scripts/UIs/Widgets/IconTextView.h"
+#include "game/Scripts/UIs/Widgets/LockNotice.h"
 #include "game/Scripts/UIs/Widgets/LockStory.h"
 #include "game/Scripts/UIs/Widgets/MissionView.h"
 #include "game/Scripts/UIs/Widgets/PotionCountView.h"
@@ -31,7 +32,7 @@ void AddShellTypes(TypeRegistry& types) {
   types.Add<PlayModeInit, References, NavigationLock, ScreenSwitcher, StageFooter, ScreenCard, ScreenUpgrade>();
   types.Add<TabCell, TabGroup, TabSwitcher>();
   types.Add<SafeArea, SyncTransform, UISwitcher, ToggleMobileUI, SpriteSetter, IconTextView>();
-  types.Add<LockStory, MissionView, PotionCountView>();
+  types.Add<LockStory, LockNotice, MissionView, PotionCountView>();
 }
 
 }  // namespace vesk

@@ -53,7 +53,7 @@ void Button::Amend(DrawState& state) const {
 
 void Button::OnPointerClick(PointerEvent& event) {
   event.Use();
-  if (!_interactable) return;
+  if (!_interactable) return OnRefused.Raise();
   _onClick();
   OnClick.Raise();
 }

@@ -26,6 +26,8 @@ class Button : public Visual, public PointerHandler {
 
   /// Raised after the operations that content has wired to `onClick`.
   Signal<> OnClick;
+  /// Raised for a tap while it is not interactable, so that its owner can say why.
+  Signal<> OnRefused;
 
  private:
   void Woke() override;

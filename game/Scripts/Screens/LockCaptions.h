@@ -11,4 +11,8 @@ std::string StoryAndRankCaption(int needStory, int needRank);
 /// Empty once enough battles have been started.
 std::string GetFotterBattleCount(int startCount, int needCount);
 
+/// The sentences that answer a tap on the locked tab.
+std::string StoryAndRankLine(int needStory, int needRank);
+std::string BattleCountLine(int startCount, int needCount);
+
 }  // namespace vesk

@@ -14,6 +14,7 @@
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/Screens/LockCaptions.h"
 #include "game/Scripts/Screens/ScreenNames.h"
+#include "game/Scripts/UIs/Tabs/TabCell.h"
 #include "game/Scripts/UIs/Tabs/TabGroup.h"
 
 namespace vesk {
@@ -107,21 +108,30 @@ void ScreenSwitcher::RefreshDungeonLock() {
   std::erase(_list, FooterTab::kDungeon);
   if (!ModelLevelOfStage::IsUnlockDungeon()) _list.push_back(FooterTab::kDungeon);
   ApplyLocks();
+  RefreshCaptions();
 }
 
 void ScreenSwitcher::ApplyLocks() { _tabGroup->SetLockState(WithPermanentLocks(_list)); }
 
 void ScreenSwitcher::RefreshCaptions() {
   const GameConstant& tuning = GameConstant::Get();
-  _tabGroup->Cell(FooterTab::kDungeon)
-      .SetLockDescription(StoryAndRankCaption(tuning.NeedStoryToUnlockDungeon1, tuning.NeedRankToUnlockDungeon1));
+  const int story = tuning.NeedStoryToUnlockDungeon1;
+  const int rank = tuning.NeedRankToUnlockDungeon1;
+  ShowLock(FooterTab::kDungeon, ModelLevelOfStage::IsUnlockDungeon(), StoryAndRankCaption(story, rank),
+           StoryAndRankLine(story, rank));
   for (const auto& [tab, needCount] : BattleLocks()) {
-    _tabGroup->Cell(tab).SetLockDescription(GetFotterBattleCount(StartCount(), needCount));
+    ShowLock(tab, StartCount() >= needCount, GetFotterBattleCount(StartCount(), needCount),
+             BattleCountLine(StartCount(), needCount));
   }
-  // A tab that nothing opens must not name a condition.
-  for (const int tab : _lockedScreenIndexes) {
-    _tabGroup->Cell(tab).SetLockDescription(Localizer::Localize("coming_soon"));
-  }
+}
+
+// A tab that is locked for good names the condition that will open it; once that is met, it can only say that it is
+// on its way.
+void ScreenSwitcher::ShowLock(int tab, bool isDue, std::string caption, std::string line) {
+  if (isDue && !IsReleased(tab)) caption = line = Localizer::Localize("coming_soon");
+  TabCell& cell = _tabGroup->Cell(tab);
+  cell.SetLockDescription(caption);
+  cell.SetLockLine(std::move(line));
 }
 
 }  // namespace vesk

@@ -31,6 +31,7 @@ class ScreenSwitcher : public Component {
   void OpenTabsEarnedByBattles();
   void RefreshDungeonLock();
   void RefreshCaptions();
+  void ShowLock(int tab, bool isDue, std::string caption, std::string line);
   void ApplyLocks();
 
   int _defaultScreenIndex = 0;

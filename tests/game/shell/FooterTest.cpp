@@ -55,12 +55,14 @@ TEST_F(FooterTest, ALockStopsATapButNotCode) {
   EXPECT_TRUE(IsShown("battle"));
 }
 
-TEST_F(FooterTest, ATabLockedForGoodPromisesNothingAndNeitherProgressNorAModeOpensIt) {
+TEST_F(FooterTest, ATabLockedForGoodNamesItsConditionUntilItIsMetAndNeitherProgressNorAModeOpensIt) {
   Start("0 3 4");
   Listen("CardTabOpen");
-  EXPECT_EQ(TextAt("tab-card/caption"), "Coming soon");
+  EXPECT_EQ(TextAt("tab-card/caption"), "Battles 0/5");
+  EXPECT_EQ(TextAt("tab-dungeon/caption"), "Story 2\nRank 1");
 
   ReadyAfterBattle(9);
+  EXPECT_EQ(TextAt("tab-card/caption"), "Coming soon");
   Stage().Timeline = 20;
   Deck().RankUp();
   EXPECT_THAT(LocksOf(Footer()), ElementsAre(0, 3, 4));
@@ -70,6 +72,30 @@ TEST_F(FooterTest, ATabLockedForGoodPromisesNothingAndNeitherProgressNorAModeOpe
   }
   EXPECT_EQ(TextAt("tab-dungeon/caption"), "Coming soon");
   EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(FooterTest, ATapOnALockedTabSaysWhatOpensItAndStillOpensNothing) {
+  struct Case {
+    int battles;
+    std::string_view tab;
+    std::string_view line;
+  };
+  const Case cases[] = {
+      {0, "tab-upgrade", "Fight more battles to open this: 0/1"},
+      {0, "tab-dungeon", "Reach Story 2, Rank 1 to open this."},
+      {2, "tab-shop", "Fight more battles to open this: 2/5"},
+      {9, "tab-card", "Coming soon"},
+  };
+  Start("0 3 4");
+  for (const auto& [battles, tab, line] : cases) {
+    ReadyAfterBattle(battles);
+    Click(tab);
+    EXPECT_TRUE(IsShown("lock-notice/panel")) << tab;
+    EXPECT_EQ(TextAt("lock-notice/line"), line) << tab;
+    EXPECT_TRUE(IsShown("battle")) << tab;
+  }
+  Wait(3);
+  EXPECT_FALSE(IsShown("lock-notice/panel"));
 }
 
 TEST_F(FooterTest, TheNavigationLockKeepsTapsOffTheFooterAndTheBackButton) {

@@ -74,6 +74,7 @@ class ShellTest : public EngineTest {
         </node>
         <node template="managers/claim" channel="channels/claims/gem" currency="Gem" counter="gems"/>
         <node name="fade" template="effects/fade"/>
+        <node name="lock-notice" template="shell/lock-notice"/>
         <node>
           <PlayModeInit screenSwitcher="footer" footerTabGroup="footer" backBtn="back" cashStackView="cash"
                         gemStackView="gems" giveGemEvent="channels/claims/gem"/>

@@ -12,6 +12,7 @@
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/Progression/RankUp/DeckEvolutionManager.h"
+#include "game/Scripts/Screens/LockCaptions.h"
 #include "game/Scripts/UIs/Tabs/TabCell.h"
 
 namespace vesk {
@@ -94,8 +95,10 @@ void UnlockEvolution::LeaveDeck() {
 void UnlockEvolution::UpdateLock() {
   _evolutionTabBtn->SetLockState(!IsUnlocked());
   if (IsUnlocked()) return;
-  _evolutionTabBtn->SetLockDescription(Localizer::Localize("battle_lock", ModelUserProperty::GetBattleCount(),
-                                                           GameConstant::Get().NeedBattleCountToUnlockEvolution));
+  const int startCount = ModelUserProperty::GetBattleCount();
+  const int needCount = GameConstant::Get().NeedBattleCountToUnlockEvolution;
+  _evolutionTabBtn->SetLockDescription(Localizer::Localize("battle_lock", startCount, needCount));
+  _evolutionTabBtn->SetLockLine(BattleCountLine(startCount, needCount));
 }
 
 void UnlockEvolution::StartTutorial() {

@@ -9,6 +9,7 @@
 #include "framework/UserProperty/ModelUserProperty.h"
 #include "framework/Util/DoubleExtentions.h"
 #include "game/Scripts/MasterDatas/Decks/SoldierData.h"
+#include "game/Scripts/UIs/Widgets/LockNotice.h"
 
 namespace vesk {
 namespace {
@@ -24,12 +25,17 @@ void SoldierUnlockTile::Describe(Fields& f) {
   f("icons", _icons);
   f("unlockCost", _unlockCost);
   f("unlockButton", _unlockButton);
+  f("card", _card);
   f("effect", _effect);
   f("lockObj", _lockObj);
   f("tutorialArrow", _tutorialArrow);
 }
 
-void SoldierUnlockTile::Woke() { _unlockButton->OnClick.Add(this, &SoldierUnlockTile::OnClick); }
+void SoldierUnlockTile::Woke() {
+  _unlockButton->OnClick.Add(this, &SoldierUnlockTile::OnClick);
+  _unlockButton->OnRefused.Add(this, &SoldierUnlockTile::AnswerLockedTap);
+  _card->OnClick.Add(this, &SoldierUnlockTile::AnswerLockedTap);
+}
 
 // Left showing, the effect would play again whenever the tab opens.
 void SoldierUnlockTile::Disabled() { _effect->SetActive(false); }
@@ -38,6 +44,7 @@ void SoldierUnlockTile::SetUP(const BaseSoldierInfo& soldier, const Sprite& icon
                               bool isUnlockable, std::function<void()> callback) {
   _name->SetText(Localizer::CanLocalize(soldier.NameKey) ? Localizer::Localize(soldier.NameKey) : soldier.Name);
   for (const Ref<Image>& image : _icons) image->SetSprite(icon);
+  _cost = unlockCost;
   _unlockCost->SetText(ToBigNumString(unlockCost));
   SetUnlockState(isUnlocked);
   SetUnlockableState(isUnlockable);
@@ -58,6 +65,12 @@ void SoldierUnlockTile::SetUnlockableState(bool isUnlockable) {
 void SoldierUnlockTile::SetBuyLock(bool isLock) { _lockObj->SetActive(isLock); }
 
 void SoldierUnlockTile::SetArrow(bool isActive) { _tutorialArrow->SetActive(isActive); }
+
+void SoldierUnlockTile::AnswerLockedTap() {
+  if (_unlockButton->Interactable()) return;
+  LockNotice::Answer(*_lock, HasBattled() ? Localizer::Localize("lock_line_coins", ToBigNumString(_cost))
+                                          : Localizer::Localize("lock_line_first_battle"));
+}
 
 void SoldierUnlockTile::PlayEffect() {
   _effect->SetActive(false);

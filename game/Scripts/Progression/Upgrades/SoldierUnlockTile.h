@@ -32,6 +32,8 @@ class SoldierUnlockTile : public Component {
   void Woke() override;
   void Disabled() override;
   void OnClick();
+  /// A tap on a soldier that cannot be bought yet says what is missing.
+  void AnswerLockedTap();
 
   Ref<Node> _lock;
   Ref<Node> _unlock;
@@ -39,10 +41,13 @@ class SoldierUnlockTile : public Component {
   std::vector<Ref<Image>> _icons;
   Ref<Label> _unlockCost;
   Ref<Button> _unlockButton;
+  /// The grey card of a soldier for sale.
+  Ref<Button> _card;
   Ref<Node> _effect;
   Ref<Node> _lockObj;
   Ref<Node> _tutorialArrow;
   std::function<void()> _callback;
+  double _cost = 0;
 };
 
 }  // namespace vesk

@@ -23,6 +23,7 @@
 #include "game/Scripts/UIs/Battle/BattleProgress.h"
 #include "game/Scripts/UIs/Battle/PreBattle.h"
 #include "game/Scripts/UIs/Battle/SpeedUpViewPresenter.h"
+#include "game/Scripts/UIs/Widgets/LockNotice.h"
 
 namespace vesk {
 namespace {
@@ -61,6 +62,7 @@ void ScreenBattle::Describe(Fields& f) {
   f("tutorialArrow", _tutorialArrow);
   f("raceComingIconView", _raceComingIconView);
   f("raceComingText", _raceComingText);
+  f("raceComingButton", _raceComingButton);
   f("ReadyEvent", _ReadyEvent);
   f("StartEvent", _StartEvent);
 }
@@ -69,6 +71,7 @@ void ScreenBattle::_Init() {
   Stage().NextBattleBtn->OnClick.Add(this, &ScreenBattle::Next);
   Stage().PrevBattleBtn->OnClick.Add(this, &ScreenBattle::Prev);
   Stage().BattleBtn->OnClick.Add(this, &ScreenBattle::OnClickBattleBtn);
+  _raceComingButton->OnClick.Add(this, &ScreenBattle::OnRaceComingTapped);
   _ending->OnAbandoned.Add(this, &ScreenBattle::SetUp);
   _ending->OnClaimed.Add(this, &ScreenBattle::EndGame);
   SetUp();
@@ -79,6 +82,7 @@ void ScreenBattle::_Leave() {
   Stage().NextBattleBtn->OnClick.RemoveAll(this);
   Stage().PrevBattleBtn->OnClick.RemoveAll(this);
   Stage().BattleBtn->OnClick.RemoveAll(this);
+  _raceComingButton->OnClick.RemoveAll(this);
   _ending->OnAbandoned.RemoveAll(this);
   _ending->OnClaimed.RemoveAll(this);
 }
@@ -116,6 +120,12 @@ void ScreenBattle::ShowRaceComingHint() {
   const bool isNear = nextStoryNumber >= tuning.NeedStoryToUnlockEventMode;
   _raceComingIconView->SetActive(IsClassic() && isNear && !ModelLevelOfStage::IsUnlockEventMode());
   Localizer::Localize(*_raceComingText, "lock_sr", tuning.NeedStoryToUnlockEventMode, tuning.NeedRankToUnlockEventMode);
+}
+
+void ScreenBattle::OnRaceComingTapped() {
+  const GameConstant& tuning = GameConstant::Get();
+  LockNotice::Answer(*_raceComingIconView, Localizer::Localize("lock_line_race", tuning.NeedStoryToUnlockEventMode,
+                                                               tuning.NeedRankToUnlockEventMode));
 }
 
 void ScreenBattle::Next() {

@@ -15,6 +15,7 @@ class BattleEnding;
 class BattleManager;
 class BattleProgress;
 class BattleSetUp;
+class Button;
 class GameEvent_;
 class Label;
 class PreBattle;
@@ -34,6 +35,7 @@ class ScreenBattle : public ScreenObjectBase {
   void ShowView();
   void ShowViewOnNormalSetUp();
   void ShowRaceComingHint();
+  void OnRaceComingTapped();
 
   void Next();
   void Prev();
@@ -59,6 +61,8 @@ class ScreenBattle : public ScreenObjectBase {
   /// Names the story and rank that open the race, from the story before on.
   Ref<Node> _raceComingIconView;
   Ref<Label> _raceComingText;
+  /// A tap on the hint says the same in a sentence.
+  Ref<Button> _raceComingButton;
   Ref<GameEvent_> _ReadyEvent;
   Ref<GameEvent_> _StartEvent;
 };

@@ -9,8 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/CloudSave/Preferences.h"
+#include "framework/Localize/Localizer.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "game/Scripts/Ads/RewardedAdBtn.h"
+#include "game/Scripts/Battle/BattleManager.h"
 
 namespace vesk {
 namespace {
@@ -20,6 +22,25 @@ constexpr char kPopUpShownKey[] = "speedUpPopUpIsShown";
 constexpr float kSecondsPerMinute = 60;
 
 SpeedUpStateData& State() { return GetModel<ModelSpeedUpState>().Data; }
+
+std::string RateText() { return Format("x{0:0.0}", GameConstant::Get().SpeedUpRate); }
+
+std::string TimeText(float seconds) {
+  const int minutes = ToInt(seconds / kSecondsPerMinute);
+  const int rest = ToInt(std::fmod(seconds, kSecondsPerMinute));
+  return Format("{0}m {1}s", minutes, rest);
+}
+
+/// Whole minutes read best on an offer.
+std::string OfferTimeText(float seconds) {
+  const bool isWholeMinutes = std::fmod(seconds, kSecondsPerMinute) == 0;
+  return isWholeMinutes ? Format("{0}m", ToInt(seconds / kSecondsPerMinute)) : TimeText(seconds);
+}
+
+bool IsInBattle() {
+  const Ref<BattleManager> battle = BattleManager::Instance();
+  return battle && battle->IsPlaying();
+}
 
 }  // namespace
 
@@ -33,6 +54,8 @@ void SpeedUpViewPresenter::Describe(Fields& f) {
   f("speedUpImage", _speedUpImage);
   f("leftTimeText", _leftTimeText);
   f("leftTimeGroup", _leftTimeGroup);
+  f("offerRateText", _offerRateText);
+  f("offerTimeText", _offerTimeText);
 }
 
 SpeedUpType SpeedUpViewPresenter::GetSpeedUpType() { return State().SpeedUpType; }
@@ -49,6 +72,7 @@ bool SpeedUpViewPresenter::IsShownPopUp() { return Preferences::GetInt(kPopUpSho
 void SpeedUpViewPresenter::SetShownPopUp() { CloudData::Instance().SavePrefs(kPopUpShownKey, 1); }
 
 void SpeedUpViewPresenter::Enabled() {
+  ShowOffer();
   OnChangeIsActivated(GetSpeedUpType());
   _speedChangeBtn->OnClick.Add(this, &SpeedUpViewPresenter::OnClickSpeedChangeBtn);
   _rewardedAdBtn->AddListener(this, &SpeedUpViewPresenter::OnRewardedAd);
@@ -77,14 +101,28 @@ void SpeedUpViewPresenter::OnChangeIsFast(bool isFast) {
   SetActivatedView(isFast, GetSpeedUpType() == SpeedUpType::Permanent);
 }
 
+void SpeedUpViewPresenter::Step() {
+  if (IsInBattle() != _isTimeShownInBattle && GetSpeedUpType() == SpeedUpType::Limited) {
+    OnChangeLeftTime(State().LeftTime);
+  }
+}
+
 void SpeedUpViewPresenter::OnChangeLeftTime(float leftTime) {
-  const int minutes = ToInt(leftTime / kSecondsPerMinute);
-  const int seconds = ToInt(std::fmod(leftTime, kSecondsPerMinute));
-  _leftTimeText->SetText(Format("{0}m {1}s", minutes, seconds));
+  _isTimeShownInBattle = IsInBattle();
+  if (_isTimeShownInBattle) {
+    _leftTimeText->SetText(TimeText(leftTime));
+  } else {
+    Localizer::Localize(*_leftTimeText, "speed_in_battle", TimeText(leftTime));
+  }
+}
+
+void SpeedUpViewPresenter::ShowOffer() {
+  _offerRateText->SetText(RateText());
+  _offerTimeText->SetText(OfferTimeText(GameConstant::Get().SpeedUpTimeByAd));
 }
 
 void SpeedUpViewPresenter::SetActivatedView(bool isSpeedUp, bool isPermanent) {
-  _speedText->SetText(isSpeedUp ? Format("x{0:0.0}", GameConstant::Get().SpeedUpRate) : "x1");
+  _speedText->SetText(isSpeedUp ? RateText() : "x1");
   _speedUpImage->GetNode().SetActive(isSpeedUp);
   _speedDefaultImage->GetNode().SetActive(!isSpeedUp);
   _leftTimeGroup->SetActive(!isPermanent);

@@ -30,10 +30,13 @@ class SpeedUpViewPresenter : public Component {
  private:
   void Enabled() override;
   void Disabled() override;
+  /// The time held runs down only in battle, and the label says so between battles.
+  void Step() override;
 
   void OnChangeIsActivated(SpeedUpType type);
   void OnChangeIsFast(bool isFast);
   void OnChangeLeftTime(float leftTime);
+  void ShowOffer();
   void SetActivatedView(bool isSpeedUp, bool isPermanent);
 
   void OnClickSpeedChangeBtn();
@@ -48,6 +51,10 @@ class SpeedUpViewPresenter : public Component {
   Ref<Image> _speedUpImage;
   Ref<Label> _leftTimeText;
   Ref<Node> _leftTimeGroup;
+  /// What the ad gives, beside its sign.
+  Ref<Label> _offerRateText;
+  Ref<Label> _offerTimeText;
+  bool _isTimeShownInBattle = false;
 };
 
 }  // namespace vesk

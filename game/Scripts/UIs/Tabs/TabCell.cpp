@@ -1,5 +1,7 @@
 #include "game/Scripts/UIs/Tabs/TabCell.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/Image.h"
@@ -9,6 +11,7 @@
 #include "framework/Architecture/MasterData.h"
 #include "framework/Localize/Localizer.h"
 #include "game/Scripts/MasterDatas/Shared/SharedResources.h"
+#include "game/Scripts/UIs/Widgets/LockNotice.h"
 
 namespace vesk {
 
@@ -28,7 +31,19 @@ void TabCell::Started() {
 }
 
 void TabCell::OnButtonClicked() {
-  if (!_isLocked) OnClick.Raise();
+  if (_isLocked) return AnswerLockedTap();
+  OnClick.Raise();
+}
+
+// The cell still raises nothing: it only tells the player what it waits for.
+void TabCell::AnswerLockedTap() {
+  std::string line = _lockLine;
+  if (line.empty()) {
+    line = _lockDescription->Text();
+    std::ranges::replace(line, '\n', ' ');
+  }
+  Node& shaken = _lockedObjects.empty() ? GetNode() : *_lockedObjects.front();
+  LockNotice::Answer(shaken, line);
 }
 
 void TabCell::SetUp(bool isOn) {

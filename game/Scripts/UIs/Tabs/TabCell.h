@@ -27,6 +27,8 @@ class TabCell : public Component {
   void SetLockState(bool isLock);
   /// An empty text hides the caption.
   void SetLockDescription(const std::string& text);
+  /// What a tap on the locked cell says. Without one, it reads out the caption.
+  void SetLockLine(std::string line) { _lockLine = std::move(line); }
 
   Signal<bool> OnValueChanged;
   /// Never raised while the cell is locked.
@@ -35,6 +37,7 @@ class TabCell : public Component {
  private:
   void Started() override;
   void OnButtonClicked();
+  void AnswerLockedTap();
   void ShowSelection();
 
   Ref<Button> _button;
@@ -43,6 +46,7 @@ class TabCell : public Component {
   std::vector<Ref<Node>> _lockedObjects;
   Ref<Animator> _animator;
   Ref<Label> _lockDescription;
+  std::string _lockLine;
   bool _isOn = false;
   bool _isLocked = false;
 };
