@@ -1,3 +1,10 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/View.h"
 #include "framework/Architecture/MasterData.h"
 #include "game/Scripts/MasterDatas/Modes/EventListInfo.h"
 #include "game/Scripts/MasterDatas/Stages/OverrideInfos.h"
@@ -126,6 +133,29 @@ TEST_F(RankTabTest, AStoryMoveInARaceSpendsOnlyRaceCoinsAndPaysNothing) {
   EXPECT_EQ(Cash(), 0);
   EXPECT_EQ(Wallet().GetCount(CurrencyKindDouble::Cash), 7);
   EXPECT_EQ(Wallet().GetCount(CurrencyKindDouble::Potion), 0);
+}
+
+TEST_F(RankTabTest, TheStoryClearCaptionStandsInFrontOfItsConfetti) {
+  Launch();
+  Stage().IsTimelineCompleted = true;
+  Deck().SetRank(kLastRank);
+  Open("subtab-rank");
+  you.Tap("next-story");
+  session.Wait(2);
+  const Node* celebration = session.Look().Find("story-clear");
+  ASSERT_NE(celebration, nullptr);
+  std::vector<std::string> order;
+  for (const DrawItem& item : ListGraphics(View::Current())) {
+    const Node& node = item.graphic->GetNode();
+    if (!node.IsWithin(*celebration)) continue;
+    if (node.Find<ParticleSystem>() && node.Parent()->Name() == "story-clear") order.push_back("confetti");
+    if (node.Name() == "story-number" || node.Name() == "praise") order.push_back("caption");
+  }
+  ASSERT_THAT(order, testing::Contains("confetti"));
+  const auto firstCaption = std::ranges::find(order, "caption");
+  ASSERT_NE(firstCaption, order.end());
+  EXPECT_EQ(std::find(firstCaption, order.end(), "confetti"), order.end());
+  LeaveLadder();
 }
 
 TEST_F(RankTabTest, TheTimedOfferComesWithTheThirdStory) {
