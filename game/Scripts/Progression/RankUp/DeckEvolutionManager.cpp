@@ -48,8 +48,8 @@ bool TrySpend(double amount) {
   return GetModel<ModelWalletDouble>().TryUse(PlayModeManager::GetCurrencyKindDouble(), amount);
 }
 
-void CheckSkillTutorial() {
-  if (ModelUserProperty::GetBattleCount() >= GameConstant::Get().CardOpenBattleCount) TryStartSkillTutorial();
+bool CheckSkillTutorial() {
+  return ModelUserProperty::GetBattleCount() >= GameConstant::Get().CardOpenBattleCount && TryStartSkillTutorial();
 }
 
 void OfferStoryPack() {
@@ -89,6 +89,7 @@ void DeckEvolutionManager::Describe(Fields& f) {
   f("runePotionEffect", _runePotionEffect);
   f("storyAnim", _storyAnim);
   f("storyAnimController", _storyAnimController);
+  f("battleTabCursor", _battleTabCursor);
 }
 
 const DeckInfo& DeckEvolutionManager::GetNextDeckInfo() {
@@ -117,6 +118,7 @@ bool DeckEvolutionManager::HasRewardedRunePotion() {
 void DeckEvolutionManager::Woke() {
   _nextStoryBtn->OnClick.Add(this, &DeckEvolutionManager::GoToNextStory);
   _eventRankUpBtn->OnClick.Add(this, &DeckEvolutionManager::TakeEventRankUp);
+  Ev::EventManager::StartListening("MOVE_SCREEN", this, &DeckEvolutionManager::HideBattlePointer);
 }
 
 void DeckEvolutionManager::Enabled() {
@@ -198,13 +200,13 @@ void DeckEvolutionManager::BuyRankUp(double price, bool paysPotion) {
   if (GameConstant::Get().EnableResetOnRankUp) TrySpend(PlayModeManager::GetCash());
   UnlockEvolution::EndTutorial();
   if (paysPotion) OnPotionClaim();
-  RaiseRank(CheckSkillTutorial);
+  RaiseRank([this] { AfterRankUp(); });
   if (GetNowBattleModeConfig().isBattleReset) Progress().ResetRunk();
   UpdateUpgradable();
 }
 
 void DeckEvolutionManager::TakeEventRankUp() {
-  RaiseRank({});
+  RaiseRank([this] { PointAtBattle(); });
   UpdateUpgradable();
 }
 
@@ -214,6 +216,16 @@ void DeckEvolutionManager::RaiseRank(std::function<void()> onLadderClosed) {
   _evolutionSequence->SetUp(Ranks().DeckInfos, StoryNumber());
   _evolutionSequence->Play(Deck().SoldierGrade, std::move(onLadderClosed));
 }
+
+void DeckEvolutionManager::AfterRankUp() {
+  if (!CheckSkillTutorial()) PointAtBattle();
+}
+
+void DeckEvolutionManager::PointAtBattle() {
+  if (!PopUpManager::Instance()->HasOpen()) _battleTabCursor->SetActive(true);
+}
+
+void DeckEvolutionManager::HideBattlePointer() { _battleTabCursor->SetActive(false); }
 
 void DeckEvolutionManager::GoToNextStory() {
   const int nextStory = Progress().Timeline + 1;

@@ -1,6 +1,8 @@
 #include "game/Scripts/Progression/Upgrades/SoldierUnlockTile.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/motion/Ease.h"
+#include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -13,6 +15,9 @@
 
 namespace vesk {
 namespace {
+
+constexpr float kPopFrom = 0.75F;
+constexpr float kPopSeconds = 0.45F;
 
 bool HasBattled() { return ModelUserProperty::GetBattleCount() > 0; }
 
@@ -27,6 +32,7 @@ void SoldierUnlockTile::Describe(Fields& f) {
   f("unlockButton", _unlockButton);
   f("card", _card);
   f("effect", _effect);
+  f("joined", _joined);
   f("lockObj", _lockObj);
   f("tutorialArrow", _tutorialArrow);
 }
@@ -37,12 +43,16 @@ void SoldierUnlockTile::Woke() {
   _card->OnClick.Add(this, &SoldierUnlockTile::AnswerLockedTap);
 }
 
-// Left showing, the effect would play again whenever the tab opens.
-void SoldierUnlockTile::Disabled() { _effect->SetActive(false); }
+// Left showing, the effect would play again whenever the tab opens, and a pop cut short would leave the card small.
+void SoldierUnlockTile::Disabled() {
+  _effect->SetActive(false);
+  _unlock->SetScale({1, 1});
+}
 
 void SoldierUnlockTile::SetUP(const BaseSoldierInfo& soldier, const Sprite& icon, double unlockCost, bool isUnlocked,
                               bool isUnlockable, std::function<void()> callback) {
-  _name->SetText(Localizer::CanLocalize(soldier.NameKey) ? Localizer::Localize(soldier.NameKey) : soldier.Name);
+  _soldierName = Localizer::CanLocalize(soldier.NameKey) ? Localizer::Localize(soldier.NameKey) : soldier.Name;
+  _name->SetText(_soldierName);
   for (const Ref<Image>& image : _icons) image->SetSprite(icon);
   _cost = unlockCost;
   _unlockCost->SetText(ToBigNumString(unlockCost));
@@ -73,14 +83,18 @@ void SoldierUnlockTile::AnswerLockedTap() {
 }
 
 void SoldierUnlockTile::PlayEffect() {
+  Localizer::Localize(*_joined, "soldier_joined", _soldierName);
   _effect->SetActive(false);
   _effect->SetActive(true);
+  _unlock->SetScale({kPopFrom, kPopFrom});
+  Tween::Scale(*_unlock, {1, 1}, kPopSeconds).SetEase(Ease::OutBack);
 }
 
 void SoldierUnlockTile::OnClick() {
-  PlayEffect();
   // A copy, because paying sets this tile up afresh.
   if (const auto callback = _callback) callback();
+  // A purchase that did not go through has nothing to celebrate.
+  if (_unlock->IsActive()) PlayEffect();
 }
 
 }  // namespace vesk

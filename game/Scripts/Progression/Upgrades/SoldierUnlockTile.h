@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -26,6 +27,7 @@ class SoldierUnlockTile : public Component {
   void SetUnlockableState(bool isUnlockable);
   void SetBuyLock(bool isLock);
   void SetArrow(bool isActive);
+  /// The soldier jumps into its card, and the news of its joining rises above it.
   void PlayEffect();
 
  private:
@@ -44,10 +46,12 @@ class SoldierUnlockTile : public Component {
   /// The grey card of a soldier for sale.
   Ref<Button> _card;
   Ref<Node> _effect;
+  Ref<Label> _joined;
   Ref<Node> _lockObj;
   Ref<Node> _tutorialArrow;
   std::function<void()> _callback;
   double _cost = 0;
+  std::string _soldierName;
 };
 
 }  // namespace vesk
