@@ -91,6 +91,8 @@ TEST_F(PointerTest, AButtonKeepsItsTapsEvenWhenDisabledAndACoverTakesThemAway) {
                 </node>
                 <node name="dim" anchor="stretch" active="false"><Image alpha="0" taps="true"/></node>)");
   Button& button = CountClicks("button");
+  int refusals = 0;
+  button.OnRefused.Add([&refusals] { ++refusals; });
   Tap({});
   button.SetInteractable(false);
   Tap({});
@@ -98,6 +100,8 @@ TEST_F(PointerTest, AButtonKeepsItsTapsEvenWhenDisabledAndACoverTakesThemAway) {
   At("dim").SetActive(true);
   Tap({});
   EXPECT_EQ(clicks, 1);
+  // Only the tap on the disabled button is refused, so that its owner can say why.
+  EXPECT_EQ(refusals, 1);
   EXPECT_EQ(At<Listener>("back").Take(), "");
 }
 

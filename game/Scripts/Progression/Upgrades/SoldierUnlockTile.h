@@ -27,7 +27,7 @@ class SoldierUnlockTile : public Component {
   void SetUnlockableState(bool isUnlockable);
   void SetBuyLock(bool isLock);
   void SetArrow(bool isActive);
-  /// The soldier jumps into its card, and the news of its joining rises above it.
+  /// The soldier jumps into its card, and the news of its joining shows over it.
   void PlayEffect();
 
  private:
