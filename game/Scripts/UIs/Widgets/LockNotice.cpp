@@ -1,7 +1,9 @@
 #include "game/Scripts/UIs/Widgets/LockNotice.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "framework/Effects/ShakeObject.h"
 #include "framework/EventSystem/EventManager.h"
@@ -39,6 +41,10 @@ void LockNotice::Woke() {
   Ev::EventManager::StartListening("MOVE_SCREEN", this, &LockNotice::Hide);
 }
 
+void LockNotice::Step() {
+  if (_panel->IsActive() && Input::PointerWentDown() && Time::Frame() != _shownInFrame) Hide();
+}
+
 void LockNotice::Answer(Node& tapped, const std::string& line) {
   ShakeHead(tapped);
   if (SoundManager::Instance()) SoundManager::Instance()->Play("denied");
@@ -53,6 +59,7 @@ void LockNotice::Show(const Node& tapped, const std::string& line) {
   // Showing it afresh plays its animation from the start, which hides it again at the end.
   _panel->SetActive(false);
   _panel->SetActive(true);
+  _shownInFrame = Time::Frame();
 }
 
 }  // namespace vesk
