@@ -158,7 +158,8 @@ void PopUpDebug::BattleMinus() {
 
 void PopUpDebug::ChangeRank(std::string_view key) {
   PlayerDeckData& deck = PlayModeManager::GetPlayerDeckData();
-  if (key == "add") deck.SetRank(deck.SoldierGrade + 1);
+  // A rank past the tables' last would have the next launch take the save for damaged.
+  if (key == "add") deck.SetRank(std::min(deck.SoldierGrade + 1, StoryListInfo::kRanksPerStory - 1));
   if (key == "minus") deck.SetRank(std::max(deck.SoldierGrade - 1, 0));
   ReloadScreen();
   ViewUpdate();

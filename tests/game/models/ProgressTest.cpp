@@ -73,6 +73,36 @@ TEST_F(ProgressTest, AStoredNullIsAFreshRecordAndNoDamage) {
   EXPECT_EQ(model.Data.SoldierGrade, 0);
 }
 
+template <class Record>
+bool IsDamage(const char* stored) {
+  Record record;
+  try {
+    FromJson(stored, record);
+    return false;
+  } catch (const DataError&) {
+    return true;
+  }
+}
+
+TEST_F(ProgressTest, ASavedNumberThatNoTableCouldAnswerIsDamage) {
+  const struct {
+    bool (*isDamage)(const char*);
+    const char* stored;
+    bool expected;
+  } cases[] = {
+      {IsDamage<PlayerDeckData>, R"({"SoldierGrade": 5, "UnlockedSoldiers": [0, 2, 1]})", false},
+      {IsDamage<PlayerDeckData>, R"({"SoldierGrade": 6})", true},
+      {IsDamage<PlayerDeckData>, R"({"SoldierGrade": 2147483647})", true},
+      {IsDamage<PlayerDeckData>, R"({"UnlockedSoldiers": [0, 1, 2, 0]})", true},
+      {IsDamage<PlayerDeckData>, R"({"UnlockedSoldiers": [0, 3]})", true},
+      {IsDamage<LevelOfStageData>, R"({"Timeline": 9999999, "Battle": 5})", false},
+      {IsDamage<LevelOfStageData>, R"({"Timeline": 2147483647})", true},
+      {IsDamage<LevelOfStageData>, R"({"Battle": 6})", true},
+      {IsDamage<RaceProgressData>, R"({"PlayerUpgradeProgress": {"SoldierGrade": 2147483647}})", true},
+  };
+  for (const auto& [isDamage, stored, expected] : cases) EXPECT_EQ(isDamage(stored), expected) << stored;
+}
+
 TEST_F(ProgressTest, EachModeHasItsOwnStoryDeckAndCoinsAndALaunchIsClassic) {
   LoadScene(R"(<node name="modes"><PlayModeManager/></node>)");
   auto& stories = GetData<StoryListInfo>().StoryInfos;

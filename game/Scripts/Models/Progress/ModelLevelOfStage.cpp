@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "framework/RemoteConfig/GameConstant.h"
+#include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/Models/Progress/ModelMode.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 
@@ -12,6 +13,8 @@ void LevelOfStageData::Describe(Fields& f) {
   f("Battle", Battle);
   f("IsTimelineCompleted", IsTimelineCompleted);
   f.Check(Timeline >= 0 && Battle >= 0, "no table has a story or a battle below 0");
+  f.Check(Timeline < kMostStories, "no one could have played so many stories");
+  f.Check(Battle < StoryListInfo::kBattlesPerStory, "no story has so many battles");
 }
 
 int LevelOfStageData::CurrentBattle() const {

@@ -8,9 +8,14 @@
 
 namespace vesk {
 
-/// The callers know how many battles a story has; nothing here checks a bound.
+/// The callers know how many battles a story has; nothing here checks a bound. A saved one that no table could answer
+/// counts as damage.
 class LevelOfStageData {
  public:
+  /// The stories repeat for ever, but each takes six battles of half a minute at least: this many would take over
+  /// fifty years. A story index beyond it is damage, which keeps the story numbers ahead of it within an `int`.
+  static constexpr int kMostStories = 10'000'000;
+
   void Describe(Fields& f);
 
   /// The battle selected for play. It is not saved, and starts as the highest unlocked one.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/Scripts/MasterDatas/Decks/SoldierData.h"
+#include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
+
 namespace vesk {
 
 void PlayerDeckData::Describe(Fields& f) {
@@ -11,7 +14,16 @@ void PlayerDeckData::Describe(Fields& f) {
   f("LvOfCastleHP", LvOfCastleHP);
   f.Check(SoldierGrade >= 0 && LvOfEnergyChargeSpeed >= 0 && LvOfCastleHP >= 0,
           "no table has a rank or a level below 0");
+  f.Check(SoldierGrade < StoryListInfo::kRanksPerStory, "no story has so many ranks");
   f.Check(IsSoldierUnlocked(0), "an army without its first soldier could never fight");
+  f.Check(HasOnlyTheSoldiersOfARank(), "a rank has only three soldiers, each unlocked once");
+}
+
+bool PlayerDeckData::HasOnlyTheSoldiersOfARank() const {
+  for (int kind = 0; kind < kSoldierKinds; ++kind) {
+    if (std::ranges::count(UnlockedSoldiers, kind) > 1) return false;
+  }
+  return std::ranges::all_of(UnlockedSoldiers, [](int kind) { return kind >= 0 && kind < kSoldierKinds; });
 }
 
 void PlayerDeckData::SetRank(int rank) {

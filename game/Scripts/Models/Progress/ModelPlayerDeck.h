@@ -8,7 +8,8 @@
 
 namespace vesk {
 
-/// The callers know the highest rank and level; nothing here checks a bound.
+/// The callers know the highest rank and level; nothing here checks a bound. A saved one that no table could answer
+/// counts as damage.
 struct PlayerDeckData {
   void Describe(Fields& f);
 
@@ -32,6 +33,9 @@ struct PlayerDeckData {
   Signal<> OnLvOfEnergyChargeSpeedUp;
   Signal<> OnLvOfCastleHPUp;
   Signal<int> OnUnlockSoldier;
+
+ private:
+  bool HasOnlyTheSoldiersOfARank() const;
 };
 
 /// The classic mode's deck.
