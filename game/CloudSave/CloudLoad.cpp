@@ -82,9 +82,17 @@ Routine CloudLoad::WaitFor(Goal goal) {
 
 Routine CloudLoad::Restore() {
   co_await Seconds{kRestoreDelay};
-  // A battle's result belongs to the progress that it began with.
-  while (References::IsBattleUnderWay()) co_await NextFrame{};
-  WQCloudData::Instance().Load();
+  while (true) {
+    // A battle's result belongs to the progress that it began with.
+    while (References::IsBattleUnderWay()) co_await NextFrame{};
+    if (WQCloudData::Instance().Load()) break;
+    // Nothing has changed. Another device may yet mend the cloud's copy, so trying again loads it anew.
+    co_await WaitForChoice();
+    if (_isCanceledLogin) co_return;
+    Manager().Load();
+    co_await WaitFor(&CloudSaveManager::IsCloudLoaded);
+    if (_isCanceledLogin) co_return;
+  }
   AnnounceSettings();
   OnRestored.Raise();
 
@@ -102,6 +110,12 @@ Routine CloudLoad::Restore() {
   }
   Manager().OnCloudSaveComplete.Remove(pushed);
   Preferences::SetInt(CloudSaveManager::CLOUD_LOAD, 0);
+}
+
+Routine CloudLoad::WaitForChoice() {
+  _isViewPopup = true;
+  _popUpFailedSignIn->GetNode().SetActive(true);
+  while (_isViewPopup) co_await NextFrame{};
 }
 
 void CloudLoad::FillRun(bool value) {

@@ -32,6 +32,9 @@ class CloudLoad : public SingletonBehaviour<CloudLoad> {
 
   Routine LoginRoutine(Callback onCallback, Callback onGiveUp);
   Routine WaitFor(Goal goal);
+  /// Shows the failure pop-up until the player tries again or gives up.
+  Routine WaitForChoice();
+  /// Refused while the cloud holds a value that cannot be read; the player may then try again.
   Routine Restore();
   void Retry();
   void GiveUp();

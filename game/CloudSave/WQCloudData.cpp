@@ -35,32 +35,37 @@ void ForEachLooseValue(Visitor visit) {
   visit("StoryupPurchaseFource", false);
 }
 
-/// One model's error does not cost the player the others.
-void ForEachModel(void (ISavableModel::*operation)(), const std::string& logPrefix) {
+/// Goes on past a model's error, so that the log names every model that has one. False after an error.
+bool ForEachModel(void (ISavableModel::*operation)(), const std::string& logPrefix) {
+  bool hasSucceeded = true;
   for (ISavableModel* model : Models::Instance()->GetALLModel()) {
     try {
       if (!model->IsLoaded()) model->Load();
       (model->*operation)();
     } catch (const std::exception& error) {
       LogError(logPrefix + error.what());
+      hasSucceeded = false;
     }
   }
+  return hasSucceeded;
 }
 
 }  // namespace
 
-void WQCloudData::Load() {
+bool WQCloudData::Load() {
+  // Half a restore would be worse than none: the stage from the cloud, say, and the wallet from the device.
+  if (!ForEachModel(&ISavableModel::CloudCheck, "[CloudLoad]")) return false;
   CloudData& data = CloudData::Instance();
   ForEachModel(&ISavableModel::CloudLoad, "[CloudLoad]");
   for (const auto& [key, defaultValue] : kFlags) {
     if (data.KeyExistsCloud<int>(key)) data.SavePrefs(key, data.LoadCloud(key, defaultValue));
   }
-  ForEachLooseValue([&data](const char* key, auto defaultValue) {
-    if (data.KeyExistsCloud(key, defaultValue)) data.Save(key, data.LoadCloud(key, defaultValue));
-  });
+  // These are the cloud's whether it holds them or not: one that it lacks goes back to its default.
+  ForEachLooseValue([&data](const char* key, auto defaultValue) { data.Save(key, data.LoadCloud(key, defaultValue)); });
   // Saved in the same frame as the flags. Were the restore to count as done while the disk still held the old models,
   // a crash would bring those back and push them over the cloud copy.
   ForEachModel(&ISavableModel::Save, "[CloudLoad]");
+  return true;
 }
 
 void WQCloudData::AllSave() {

@@ -9,8 +9,9 @@ class WQCloudData {
  public:
   static WQCloudData& Instance() { return PerRun<WQCloudData>(); }
 
-  /// The restore: what the cloud holds replaces what the device holds, and the rest stays.
-  void Load();
+  /// The restore: what the cloud holds replaces what the device holds, and the rest stays. False, with nothing
+  /// changed, when the cloud holds a value that cannot be read.
+  bool Load();
   /// The full push.
   void AllSave();
 };

@@ -25,6 +25,7 @@ struct Noted : ISavableModel {
     isLoaded = true;
   }
   void Save() override { journal += {'>', Name}; }
+  void CloudCheck() override {}
   void CloudLoad() override {}
   void CloudSave() override {}
 

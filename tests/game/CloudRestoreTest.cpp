@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
+#include "framework/CloudSave/Base64.h"
 #include "framework/CloudSave/CloudSaveManager.h"
 #include "game/CloudSave/CloudLoad.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
@@ -54,6 +55,7 @@ class CloudRestoreTest : public testing::Test {
     CloudData::Instance().SavePrefs("IsTutorialEnded", 1);
     SignIn();
     GetModel<ModelWalletDouble>().Add(CurrencyKindDouble::Gem, 321);
+    CloudData::Instance().Save("StoryupPurchaseFource", true);
   }
 
   TempFolder _root;
@@ -77,10 +79,11 @@ TEST_F(CloudRestoreTest, TheSecondDeviceGetsTheFirstOnesProgressIntoTheRecordsTh
   You().Expect("gems", "321");
   You().ExpectAbsent("SETTING");
   You().ExpectAbsent("blocker");
-  // What the cloud lacks stays as it was.
-  EXPECT_TRUE(CloudData::Instance().Load("PURCHASE_ONE_TIME_PACK", false));
-  EXPECT_EQ(CloudData::Instance().Load("StoryupPurchaseTime", DateTime()), bought);
+  // A flag that the cloud lacks stays as it was, but the three loose values are the cloud's even where it lacks them.
   EXPECT_EQ(Preferences::GetInt("speedUpTry"), 1);
+  EXPECT_FALSE(CloudData::Instance().Load("PURCHASE_ONE_TIME_PACK", true));
+  EXPECT_EQ(CloudData::Instance().Load("StoryupPurchaseTime", bought), DateTime::MinValue());
+  EXPECT_TRUE(CloudData::Instance().Load("StoryupPurchaseFource", false));
 }
 
 TEST_F(CloudRestoreTest, ACrashAsTheRestoreEndsDoesNotBringTheOldStateBack) {
@@ -131,14 +134,32 @@ TEST_F(CloudRestoreTest, TryingAgainAfterAFailedLoadFinishesTheRestore) {
   EXPECT_EQ(Deck().SoldierGrade, 3);
 }
 
-TEST_F(CloudRestoreTest, OneUnreadableModelDoesNotCostTheOthers) {
+TEST_F(CloudRestoreTest, OneUnreadableRecordLeavesTheWholeDeviceAsItWasUntilTheCloudIsMended) {
   PlayOnFirstDevice();
-  PickUp("second");
-  Deck().SetRank(1);
-  Platform().cloud->Set("PlayerDeck", "not Base64");
-  SignIn();
-  EXPECT_EQ(Deck().SoldierGrade, 1);
-  You().Expect("gems", "321");
+  const platform::CloudValue deck = *Platform().cloud->Find("PlayerDeck");
+  const std::string damages[] = {"not Base64", ToBase64(R"({"SoldierGrade": 2147483647})")};
+  for (const std::string& damage : damages) {
+    SCOPED_TRACE(damage);
+    PickUp(damage == damages[0] ? "second" : "third");
+    Deck().SetRank(1);
+    CloudData::Instance().Save("PURCHASE_ONE_TIME_PACK", true);
+    const double gems = GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::Gem);
+    Platform().cloud->Set("PlayerDeck", damage);
+    SignIn();
+
+    EXPECT_EQ(Deck().SoldierGrade, 1);
+    EXPECT_EQ(GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::Gem), gems);
+    EXPECT_TRUE(CloudData::Instance().Load("PURCHASE_ONE_TIME_PACK", false));
+    EXPECT_TRUE(CloudSaveManager::IsCloudLoadWait());
+    You().Expect("FAILED_SIGN_IN/apply", "Try Again");
+
+    Platform().cloud->Set("PlayerDeck", deck);
+    You().Tap("FAILED_SIGN_IN/apply");
+    _session->Wait(2);
+    EXPECT_EQ(Deck().SoldierGrade, 3);
+    You().Expect("gems", "321");
+    EXPECT_FALSE(CloudSaveManager::IsCloudLoadWait());
+  }
 }
 
 TEST_F(CloudRestoreTest, AFailedSignInFreesTheScreenAndTheButtonRestsForTenSeconds) {

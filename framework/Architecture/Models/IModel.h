@@ -17,7 +17,10 @@ class ISavableModel : public IModel {
   virtual void Load() = 0;
   virtual void Save() = 0;
 
-  /// Replaces the state with the cloud's copy.
+  /// Throws where the cloud's copy could not take the state's place, and changes nothing. A restore asks every model
+  /// first, so that it replaces all of the player's state or none.
+  virtual void CloudCheck() = 0;
+  /// Replaces the state with the cloud's copy. It does not throw after a `CloudCheck` that passed.
   virtual void CloudLoad() = 0;
   virtual void CloudSave() = 0;
 };

@@ -24,6 +24,13 @@ void LoadCloudRecord(const std::string& key, Record& record) {
   record = CloudData::Instance().LoadCloud(key, record);
 }
 
+/// Throws `DataError` where the cloud holds under `key` something that is not a `Record`.
+template <class Record>
+void CheckCloudRecord(const std::string& key) {
+  Record scratch{};
+  LoadCloudRecord(key, scratch);
+}
+
 /// What `Load` does once the model is loaded.
 enum class SecondLoad { ReadsAgain, IsIgnored };
 
@@ -44,6 +51,7 @@ class SaveModel : public ISavableModel {
     if (_isLoaded) CloudData::Instance().Save(_key, Data);
   }
 
+  void CloudCheck() override { CheckCloudRecord<Record>(_key); }
   void CloudLoad() override { LoadCloudRecord(_key, Data); }
   void CloudSave() override { CloudData::Instance().SaveCloud(_key, Data); }
 

@@ -34,6 +34,7 @@ class ModelOtherSaveData : public SaveModel<OtherSaveData> {
     Data.SaveDic[key] = ToBase64(ToJson(value));
   }
 
+  void CloudCheck() override {}
   void CloudLoad() override {}
   void CloudSave() override {}
 };

@@ -22,6 +22,8 @@ class ModelSoundActive : public ISavableModel {
   bool LoadFirst() const override { return true; }
   void Load() override;
   void Save() override;
+  /// Both settings travel as integers, which always read.
+  void CloudCheck() override {}
   void CloudLoad() override;
   void CloudSave() override;
 

@@ -58,13 +58,18 @@ void ModelVersion::Load() {
   GameEvents::OnSave().Raise();
 }
 
-void ModelVersion::CloudLoad() {
+std::optional<std::string> ModelVersion::CloudVersion() {
   CloudData& data = CloudData::Instance();
-  if (!data.KeyExistsCloud<std::string>(VersionSave::versionSaveKey)) return;
-  const std::string text = data.LoadCloud(VersionSave::versionSaveKey, RunningVersion());
-  // Throws for a malformed text, which would have the next launch take the whole save for damaged.
+  if (!data.KeyExistsCloud<std::string>(VersionSave::versionSaveKey)) return std::nullopt;
+  std::string text = data.LoadCloud(VersionSave::versionSaveKey, RunningVersion());
   VersionSave::GetVersionNum(text);
-  VersionSave::Save(text);
+  return text;
+}
+
+void ModelVersion::CloudCheck() { CloudVersion(); }
+
+void ModelVersion::CloudLoad() {
+  if (const std::optional<std::string> text = CloudVersion()) VersionSave::Save(*text);
 }
 
 void ModelVersion::CloudSave() { CloudData::Instance().SaveCloud(VersionSave::versionSaveKey, RunningVersion()); }

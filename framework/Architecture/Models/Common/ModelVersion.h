@@ -1,6 +1,7 @@
 /// Tells the first run and upgrades apart, so that old saves can be migrated.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,11 +40,17 @@ class ModelVersion : public ISavableModel {
   /// Also stores the running version, which leaves `Save` nothing to do.
   void Load() override;
   void Save() override {}
+  /// Throws `DataError` for a cloud version that is not one.
+  void CloudCheck() override;
   /// The next run reads the restored version as its previous one.
   void CloudLoad() override;
   void CloudSave() override;
 
  private:
+  /// Null when the cloud lacks it. Throws for a malformed text, which would have the next launch take the whole save
+  /// for damaged.
+  static std::optional<std::string> CloudVersion();
+
   bool _isLoaded = false;
   bool _isFirst = false;
   int _loadVersion = 0;

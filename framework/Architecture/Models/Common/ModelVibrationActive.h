@@ -22,6 +22,8 @@ class ModelVibrationActive : public ISavableModel {
     _isLoaded = true;
   }
   void Save() override { _setting.Save(); }
+  /// The setting travels as an integer, which always reads.
+  void CloudCheck() override {}
   void CloudLoad() override { _setting.CloudLoad(); }
   void CloudSave() override { _setting.CloudSave(); }
 

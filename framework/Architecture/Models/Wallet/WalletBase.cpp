@@ -122,6 +122,12 @@ void WalletBase<Kind, Amount>::Save() {
 }
 
 template <class Kind, class Amount>
+void WalletBase<Kind, Amount>::CloudCheck() {
+  CheckCloudRecord<Amounts>(_saveKey);
+  CheckCloudRecord<Amounts>(_saveKeyUsed);
+}
+
+template <class Kind, class Amount>
 void WalletBase<Kind, Amount>::CloudLoad() {
   LoadCloudRecord(_saveKey, _items);
   LoadCloudRecord(_saveKeyUsed, _usedItemCounts);

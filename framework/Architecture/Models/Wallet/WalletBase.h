@@ -45,6 +45,7 @@ class WalletBase : public ScriptableSavableModelBase {
   bool LoadFirst() const override { return true; }
   void Load() override;
   void Save() override;
+  void CloudCheck() override;
   void CloudLoad() override;
   void CloudSave() override;
 

@@ -22,6 +22,11 @@ void ModelOwnedCards::Save() {
   if (IsLoaded()) CloudData::Instance().Save(kInitGachaKey, InitGachaList);
 }
 
+void ModelOwnedCards::CloudCheck() {
+  SaveModel::CloudCheck();
+  CheckCloudRecord<std::vector<int>>(kInitGachaKey);
+}
+
 void ModelOwnedCards::CloudLoad() {
   SaveModel::CloudLoad();
   LoadCloudRecord(kInitGachaKey, InitGachaList);

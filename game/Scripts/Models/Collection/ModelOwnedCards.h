@@ -30,6 +30,7 @@ class ModelOwnedCards : public SaveModel<OwnedCardListData> {
 
   void Load() override;
   void Save() override;
+  void CloudCheck() override;
   void CloudLoad() override;
   void CloudSave() override;
 
