@@ -9,6 +9,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/core/PerRun.h"
+#include "framework/RemoteConfig/RemoteRange.h"
 
 namespace vesk {
 
@@ -18,25 +19,43 @@ struct RemoteField {
   const char* key;
   T* value;
   T compiledIn;
+  /// For a number; nothing else has one.
+  RemoteRange range;
 };
 
 using AnyRemoteField =
     std::variant<RemoteField<bool>, RemoteField<int>, RemoteField<float>, RemoteField<std::string>,
                  RemoteField<std::vector<int>>, RemoteField<int, double>, RemoteField<float, double>>;
 
-// Macros, because nothing else turns a field's name into its key.
-#define REMOTE(Type, Name, Value) Type Name = Remote<Type>(#Name, Name, Value)
-#define REMOTE_DOUBLE(Sent, Name, Value) double Name = Remote<Sent>(#Name, Name, Value)
+// Macros, because nothing else turns a field's name into its key. A remote number may be anything that its type holds,
+// unless a range follows its compiled-in value: that of the arithmetic that its readers do with it.
+#define REMOTE(Type, Name, Value, ...) Type Name = Remote<Type>(#Name, Name, Value __VA_OPT__(, ) __VA_ARGS__)
+#define REMOTE_DOUBLE(Sent, Name, Value, ...) double Name = Remote<Sent>(#Name, Name, Value __VA_OPT__(, ) __VA_ARGS__)
 
 class GameConstant {
   // First, because the values below enter themselves as they are initialised.
   std::vector<AnyRemoteField> _remoteFields;
 
+  template <class Sent>
+  static constexpr RemoteRange WholeRangeOf() {
+    if constexpr (std::is_arithmetic_v<Sent>) return RemoteRange::WholeOf<Sent>();
+    return {0, 0};
+  }
+
   template <class Sent, class T>
-  T Remote(const char* key, T& field, std::type_identity_t<T> compiledIn) {
-    _remoteFields.emplace_back(RemoteField<Sent, T>{key, &field, compiledIn});
+  T Remote(const char* key, T& field, std::type_identity_t<T> compiledIn, RemoteRange range = WholeRangeOf<Sent>()) {
+    _remoteFields.emplace_back(RemoteField<Sent, T>{key, &field, compiledIn, range});
     return compiledIn;
   }
+
+  // Energy is counted in an `int`, and a battle adds several grants to what it has produced: each stays far below.
+  static constexpr RemoteRange kEnergyGrant{0, 1'000'000};
+  /// Thirty seconds of it are one grant.
+  static constexpr RemoteRange kEnergyPerSecond{0, 1'000};
+  /// Of hit points and damage, which a negative one would turn into healing.
+  static constexpr RemoteRange kMultiplier{0, std::numeric_limits<float>::max()};
+  /// A position in a list.
+  static constexpr RemoteRange kIndex{0, std::numeric_limits<int>::max()};
 
  public:
   GameConstant();
@@ -101,7 +120,7 @@ class GameConstant {
   REMOTE(bool, DailyEnergyRewardFirstFree, false);
   REMOTE(bool, DailyEnergyRewardFirstFreeFource, true);  ///< The free reward must be taken.
   REMOTE(int, DailyEnergyRewardLimit, 2);
-  REMOTE(int, DailyEnergyRewardBaseUp, 0);  ///< Energy added to each reward.
+  REMOTE(int, DailyEnergyRewardBaseUp, 0, kEnergyGrant);  ///< Energy added to each reward.
   REMOTE(int, DailyGemRewardLimit, 2);
   REMOTE(bool, ResultRewardFirstFree, true);
   REMOTE(bool, ResultRewardFreeFource, true);  ///< The free reward must be taken.
@@ -166,25 +185,25 @@ class GameConstant {
   REMOTE(bool, EnablePurchaseGuidance, true);
   REMOTE(bool, EnableStoryupPurchase, true);
   int StoryupPurchaseHour = 24;
-  REMOTE(int, StoryupPurchaseKind, 0);
+  REMOTE(int, StoryupPurchaseKind, 0, kIndex);
 
   // The tutorial and the first battles. "1_1" is the start of the first story.
   REMOTE(int, TutorialKind, 1);  ///< 0 leaves the tutorial battle out.
   REMOTE(int, TutorialInfoKind, 1);
   REMOTE(bool, TutorialUnlockedSoldiers, true);
-  REMOTE(float, TutorialEnergyChargeSpeedBaseup, 0.0F);
+  REMOTE(float, TutorialEnergyChargeSpeedBaseup, 0.0F, kEnergyPerSecond);
   REMOTE(bool, TutorialFourceUpgrade, true);
   REMOTE(bool, EnableTutorialSpeech, false);
   REMOTE(bool, EnableLockSpawnBtn, true);  ///< Locked soldiers are shown, not hidden.
   REMOTE(bool, EnableOpening, true);
   REMOTE(bool, FirstSoldierCostDown, true);
-  REMOTE(float, EnergyChargeSpeedBaseup, 0.18F);  ///< At the first rank of the first story.
-  REMOTE(float, EnergyChargeSpeedBaseup_All, 0.18F);
-  REMOTE(int, StageBaseFood_1_1, 2);  ///< Extra starting energy.
-  REMOTE_DOUBLE(float, EnemyStateMultiDamage_1_1, 1.0);
-  REMOTE_DOUBLE(float, EnemyStateMultiHp_1_1, 1.0);
-  REMOTE_DOUBLE(float, EnemyStateMultiDamage_1_1_NotLoyal, 0.0);
-  REMOTE_DOUBLE(float, EnemyStateMultiHp_1_1_NotLoyal, 0.0);
+  REMOTE(float, EnergyChargeSpeedBaseup, 0.18F, kEnergyPerSecond);  ///< At the first rank of the first story.
+  REMOTE(float, EnergyChargeSpeedBaseup_All, 0.18F, kEnergyPerSecond);
+  REMOTE(int, StageBaseFood_1_1, 2, kEnergyGrant);  ///< Extra starting energy.
+  REMOTE_DOUBLE(float, EnemyStateMultiDamage_1_1, 1.0, kMultiplier);
+  REMOTE_DOUBLE(float, EnemyStateMultiHp_1_1, 1.0, kMultiplier);
+  REMOTE_DOUBLE(float, EnemyStateMultiDamage_1_1_NotLoyal, 0.0, kMultiplier);
+  REMOTE_DOUBLE(float, EnemyStateMultiHp_1_1_NotLoyal, 0.0, kMultiplier);
   REMOTE(int, StageDistribution_Loyal, 0);  ///< The override set of the stage tables.
   REMOTE(int, StageDistribution_NotLoyal, 0);
 

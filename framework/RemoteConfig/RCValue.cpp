@@ -1,8 +1,11 @@
 #include "framework/RemoteConfig/RCValue.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Culture.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/SplitText.h"
 
@@ -48,17 +51,35 @@ template <class T>
 void RCValue<T>::Describe(Fields& f) {
   RCValueBase::Describe(f);
   f("DefaultValue", DefaultValue);
+  if constexpr (kIsNumber) {
+    f.Optional("Least", Range.least);
+    f.Optional("Most", Range.most);
+    f.Check(Range.Holds(static_cast<double>(DefaultValue)), "the default is outside the range");
+  }
+}
+
+template <class T>
+RemoteRange RCValue<T>::TypedRange() const requires kIsNumber {
+  const RemoteRange whole = RemoteRange::WholeOf<T>();
+  return {std::max(Range.least, whole.least), std::min(Range.most, whole.most)};
 }
 
 template <class T>
 void RCValue<T>::ApplyValue(const platform::RemoteServices& config) {
   if constexpr (std::is_same_v<T, bool>) {
     AppliedValue = config.GetBool(Key);
-  } else if constexpr (std::is_same_v<T, int>) {
-    AppliedValue = ToInt(config.GetDouble(Key));
-  } else if constexpr (std::is_floating_point_v<T>) {
-    using Limits = std::numeric_limits<T>;
-    AppliedValue = static_cast<T>(std::clamp<double>(config.GetDouble(Key), Limits::lowest(), Limits::max()));
+  } else if constexpr (kIsNumber) {
+    const double sent = config.GetDouble(Key);
+    // An integer is cut towards zero.
+    const double value = std::is_integral_v<T> ? std::trunc(sent) : sent;
+    const RemoteRange range = TypedRange();
+    if (range.Holds(value)) {
+      AppliedValue = static_cast<T>(value);
+    } else {
+      LogError(Format("The remote value {0} is {1}, outside {2} to {3}; its default stays", Key, sent, range.least,
+                      range.most));
+      AppliedValue = DefaultValue;
+    }
   } else {
     AppliedValue = config.GetString(Key);
   }

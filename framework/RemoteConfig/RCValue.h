@@ -6,6 +6,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Fields.h"
+#include "framework/RemoteConfig/RemoteRange.h"
 #include "platform/RemoteServices.h"
 
 namespace vesk {
@@ -24,22 +25,32 @@ class RCValueBase : public Asset {
   std::string Key;
 };
 
-/// Content gives "Key" and "DefaultValue"; code may give them to the constructor.
+/// Content gives "Key" and "DefaultValue", and for a number perhaps "Least" and "Most"; code may give them to the
+/// constructor.
 template <class T>
 class RCValue : public RCValueBase {
  public:
+  static constexpr bool kIsNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+
   RCValue() = default;
-  RCValue(std::string key, const T& value) : DefaultValue(value), AppliedValue(value) { Key = std::move(key); }
+  RCValue(std::string key, const T& value, RemoteRange range = RemoteRange::WholeOf<double>())
+      : DefaultValue(value), AppliedValue(value), Range(range) {
+    Key = std::move(key);
+  }
 
   void Describe(Fields& f) override;
+  /// A number outside `Range` is refused and logged, and leaves the default in force.
   void ApplyValue(const platform::RemoteServices& config) override;
   platform::RemoteValue defaultValue() const override;
 
   T DefaultValue{};
   T AppliedValue{};
+  /// Narrowed to what `T` holds.
+  RemoteRange Range = RemoteRange::WholeOf<double>();
 
  private:
   void Loaded() override { AppliedValue = DefaultValue; }
+  RemoteRange TypedRange() const requires kIsNumber;
 };
 
 using RCValueBool = RCValue<bool>;

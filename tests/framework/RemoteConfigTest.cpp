@@ -20,6 +20,7 @@ class RemoteConfigTest : public EngineTest {
         {"type": "RCValueInt", "Key": "int", "DefaultValue": 4},
         {"type": "RCValueBool", "Key": "flag", "DefaultValue": true},
         {"type": "RCValueFloat", "Key": "float", "DefaultValue": 0.1},
+        {"type": "RCValueInt", "Key": "digit", "DefaultValue": 1, "Least": 0, "Most": 9},
         {"type": "RCValueIntList", "Key": "list", "valueString": "1,2"},
         {"type": "RCValueIntStringPairList", "Key": "pairs", "valueString": "9:z"}]}]})");
     KillAndLaunch();
@@ -61,6 +62,24 @@ TEST_F(RemoteConfigTest, AMissingOrUnreadableValueKeepsItsDefaultButAnEmptyListC
   EXPECT_EQ(Applied<RCValueFloat>("float"), 0.1F);
   EXPECT_TRUE(Applied<RCValueIntList>("list").empty());
   EXPECT_EQ(Applied<RCValueIntStringPairList>("pairs").size(), 1U);
+}
+
+TEST_F(RemoteConfigTest, ANumberOutsideItsRangeOrItsTypeIsRefusedAndNamedAndTheDefaultStays) {
+  Fetch(R"({"int": 1e300, "float": -1e39, "digit": 10})");
+  EXPECT_EQ(Applied<RCValueInt>("int"), 3);
+  EXPECT_EQ(Applied<RCValueFloat>("float"), 0.1F);
+  EXPECT_EQ(Applied<RCValueInt>("digit"), 1);
+  EXPECT_THAT(LogText(), testing::HasSubstr("The remote value digit is 10, outside 0 to 9"));
+  EXPECT_THAT(LogText(), testing::HasSubstr("The remote value int is "));
+
+  Fetch(R"({"digit": 9.5})");
+  EXPECT_EQ(Applied<RCValueInt>("digit"), 9);
+}
+
+TEST_F(RemoteConfigTest, ADefaultOutsideItsRangeIsAContentError) {
+  WriteContent("tables/digit.json", R"({"type": "RCValueInt", "Key": "digit", "DefaultValue": 10, "Most": 9})");
+  KillAndLaunch();
+  EXPECT_THROW(Assets::Get().Load<RCValueInt>("digit"), ContentError);
 }
 
 TEST_F(RemoteConfigTest, AFailedFetchKeepsTheDefaultsAndTheServicesStillReportReady) {

@@ -29,13 +29,26 @@ class TypedLink final : public RemoteLink {
     }
   }
 
-  void DescribeDefault(Fields& f) override { f(_field.key, _default); }
-  RCValueBase& MakeValue() override { return _value.emplace(_field.key, _default); }
+  void DescribeDefault(Fields& f) override {
+    f(_field.key, _default);
+    if constexpr (kIsNumber) {
+      f.Check(_field.range.Holds(static_cast<double>(_default)), "a default is outside the range of its value");
+    }
+  }
+
+  RCValueBase& MakeValue() override {
+    if constexpr (kIsNumber) {
+      return _value.emplace(_field.key, _default, _field.range);
+    } else {
+      return _value.emplace(_field.key, _default);
+    }
+  }
   void Copy(bool isDefault) override { *_field.value = GetValue(isDefault); }
 
  private:
   /// A list travels as one text.
   static constexpr bool kIsList = std::is_same_v<Sent, std::vector<int>>;
+  static constexpr bool kIsNumber = std::is_arithmetic_v<Sent> && !std::is_same_v<Sent, bool>;
 
   const Sent& GetValue(bool isDefault) const { return isDefault ? _value->DefaultValue : _value->AppliedValue; }
 

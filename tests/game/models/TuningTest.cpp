@@ -1,4 +1,5 @@
 #include <fstream>
+#include <limits>
 
 #include "engine/assets/Assets.h"
 #include "framework/RemoteConfig/GameConstant.h"
@@ -35,6 +36,46 @@ TEST_F(TuningTest, AFetchOverwritesOnlyTheRemoteValuesThatItNames) {
 
   RelaunchModels();
   EXPECT_TRUE(GameConstant::Get().EnableOpening);
+}
+
+TEST_F(TuningTest, ARemoteNumberThatItsArithmeticCannotHoldIsRefusedNamedAndLeavesTheDefault) {
+  // Each is one fetch, in which the ends of an `int` still hold for a value that is only compared.
+  const struct {
+    const char* file;
+    int shopOpenBattleCount;
+  } fetches[] = {
+      {R"({"DailyEnergyRewardBaseUp": 2147483647, "StageBaseFood_1_1": -1, "CardOpenBattleCount": 1e300,
+           "EnergyChargeSpeedBaseup": 1e300, "EnemyStateMultiHp_1_1": -0.5, "StoryupPurchaseKind": -1,
+           "ShopOpenBattleCount": -2147483648})",
+       std::numeric_limits<int>::min()},
+      {R"({"DailyEnergyRewardBaseUp": 1e300, "StageBaseFood_1_1": 1000001, "CardOpenBattleCount": -1e10,
+           "EnergyChargeSpeedBaseup": -0.1, "EnemyStateMultiHp_1_1": 1e39, "StoryupPurchaseKind": 2147483648,
+           "ShopOpenBattleCount": 2147483647})",
+       std::numeric_limits<int>::max()},
+  };
+  for (const auto& [file, shopOpenBattleCount] : fetches) {
+    SCOPED_TRACE(file);
+    RelaunchModels();
+    std::ofstream(options.dataDir + "/remote-config.json") << file;
+    const std::size_t logStart = LogText().size();
+    Assets::Get().Load<RemoteServicesInit>("services/remote").Initialize();
+    Frames(10);
+
+    const GameConstant& tuning = GameConstant::Get();
+    EXPECT_EQ(tuning.DailyEnergyRewardBaseUp, 0);
+    EXPECT_EQ(tuning.StageBaseFood_1_1, 2);
+    EXPECT_EQ(tuning.CardOpenBattleCount, 5);
+    EXPECT_EQ(tuning.EnergyChargeSpeedBaseup, 0.18F);
+    EXPECT_EQ(tuning.EnemyStateMultiHp_1_1, 1.0);
+    EXPECT_EQ(tuning.StoryupPurchaseKind, 0);
+    EXPECT_EQ(tuning.ShopOpenBattleCount, shopOpenBattleCount);
+    const std::string log = LogText().substr(logStart);
+    for (const char* key : {"DailyEnergyRewardBaseUp", "StageBaseFood_1_1", "CardOpenBattleCount",
+                            "EnergyChargeSpeedBaseup", "EnemyStateMultiHp_1_1", "StoryupPurchaseKind"}) {
+      EXPECT_THAT(log, testing::HasSubstr(std::string("The remote value ") + key + " is ")) << key;
+    }
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("ShopOpenBattleCount")));
+  }
 }
 
 TEST_F(TuningTest, ThePlayerWhoSawTheFirstHintGetsTheTutorialBattleOnceMore) {
