@@ -164,6 +164,14 @@ TEST_F(Tables, TheContentCheckNamesTheFileThatBreaksALimit) {
   EXPECT_THAT(ContentCheck::Run(), Contains(HasSubstr("broken.json:2: by its place this card's id is 0")));
 }
 
+TEST_F(Tables, AnEventsStoryHasTheBattlesAndRanksThatTheScreensAndSavesCountOn) {
+  WriteContent("tables/short.json", R"({"type": "EventListInfo", "EventInfos": [{"NameKey": "sign_in",
+      "Icon": "icons/gem", "IconOutline": "icons/gem", "CashIcon": "icons/gem", "ProductIcon": "icons/gem",
+      "StoryInfo": {"BattleRoad": {"type": "BattleRoadInfo", "Battles": [{"EnemyDeckInfo": "stories/greenvale/hamlet"}]},
+                    "DeckList": "stories/greenvale/decks"}}]})");
+  EXPECT_THAT(ContentCheck::Run(), Contains(HasSubstr("a story has 6 battles")));
+}
+
 }  // namespace
 
 }  // namespace vesk

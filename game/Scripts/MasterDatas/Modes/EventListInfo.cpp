@@ -1,5 +1,7 @@
 #include "game/Scripts/MasterDatas/Modes/EventListInfo.h"
 
+#include "engine/assets/ContentCheck.h"
+
 namespace vesk {
 
 EnumNames NamesOf(EventMissionType) {
@@ -28,6 +30,10 @@ void EventInfo::Describe(Fields& f) {
   f.Required("ProductIcon", ProductIcon);
   f.Required("StoryInfo", StoryInfo);
   f("Missions", Missions);
+}
+
+void EventListInfo::Check(ContentCheck& check) {
+  for (const EventInfo& event : EventInfos) event.StoryInfo.CheckFrame(check);
 }
 
 int EventListInfo::GetEventIndex(int index) const {

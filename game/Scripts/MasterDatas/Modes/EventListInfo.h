@@ -40,6 +40,7 @@ struct EventInfo {
 class EventListInfo : public Asset {
  public:
   void Describe(Fields& f) override { f("EventInfos", EventInfos); }
+  void Check(ContentCheck& check) override;
 
   /// The place in the rotation. A negative index counts as 0.
   int GetEventIndex(int index) const;

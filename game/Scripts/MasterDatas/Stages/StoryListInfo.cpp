@@ -35,13 +35,15 @@ void StoryInfo::Describe(Fields& f) {
 
 void StoryListInfo::Describe(Fields& f) { f("StoryInfos", StoryInfos); }
 
+void StoryInfo::CheckFrame(ContentCheck& check) const {
+  check.Require(BattleCount() == StoryListInfo::kBattlesPerStory, BattleRoad->GetSource(),
+                Format("a story has {0} battles", StoryListInfo::kBattlesPerStory));
+  check.Require(DeckList->DeckInfos.size() == StoryListInfo::kRanksPerStory, DeckList->GetSource(),
+                Format("a story has {0} ranks", StoryListInfo::kRanksPerStory));
+}
+
 void StoryListInfo::Check(ContentCheck& check) {
-  for (const StoryInfo& story : StoryInfos) {
-    check.Require(story.BattleCount() == kBattlesPerStory, story.BattleRoad->GetSource(),
-                  Format("a story has {0} battles", kBattlesPerStory));
-    check.Require(story.DeckList->DeckInfos.size() == kRanksPerStory, story.DeckList->GetSource(),
-                  Format("a story has {0} ranks", kRanksPerStory));
-  }
+  for (const StoryInfo& story : StoryInfos) story.CheckFrame(check);
 }
 
 const StoryInfo& StoryListInfo::GetStoryInfo(int index) const { return Wrapped(StoryInfos, index); }

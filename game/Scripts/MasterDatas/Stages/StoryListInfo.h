@@ -42,6 +42,10 @@ class BattleRoadInfo : public Asset {
 struct StoryInfo {
   void Describe(Fields& f);
 
+  /// Every story, in every mode, has the battles and ranks of `StoryListInfo`: the screens and the saved progress
+  /// count on them.
+  void CheckFrame(ContentCheck& check) const;
+
   BattleInfo& GetBattleInfo(int currentBattle) const { return BattleRoad->GetBattleInfo(currentBattle); }
   int BattleCount() const { return static_cast<int>(BattleRoad->Battles.size()); }
 
