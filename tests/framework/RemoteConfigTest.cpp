@@ -79,7 +79,8 @@ TEST_F(RemoteConfigTest, ANumberOutsideItsRangeOrItsTypeIsRefusedAndNamedAndTheD
 TEST_F(RemoteConfigTest, ADefaultOutsideItsRangeIsAContentError) {
   WriteContent("tables/digit.json", R"({"type": "RCValueInt", "Key": "digit", "DefaultValue": 10, "Most": 9})");
   KillAndLaunch();
-  EXPECT_THROW(Assets::Get().Load<RCValueInt>("digit"), ContentError);
+  EXPECT_THAT([] { Assets::Get().Load<RCValueInt>("digit"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("the default is outside the range")));
 }
 
 TEST_F(RemoteConfigTest, AFailedFetchKeepsTheDefaultsAndTheServicesStillReportReady) {

@@ -164,6 +164,13 @@ TEST_F(Tables, TheContentCheckNamesTheFileThatBreaksALimit) {
   EXPECT_THAT(ContentCheck::Run(), Contains(HasSubstr("broken.json:2: by its place this card's id is 0")));
 }
 
+TEST_F(Tables, ARemoteDefaultOutsideTheRangeOfItsValueIsNamed) {
+  WriteContent("tables/tuning.json", R"({"type": "ModelRemoteConfig", "rcFetch": "services/remoteConfigFetch",
+      "defaults": {"CardOpenBattleCount": -4, "DailyEnergyRewardBaseUp": -1}})");
+  EXPECT_THAT(ContentCheck::Run(),
+              Contains(HasSubstr("tuning.json:2: defaults: DailyEnergyRewardBaseUp is outside the range")));
+}
+
 TEST_F(Tables, AnEventsStoryHasTheBattlesAndRanksThatTheScreensAndSavesCountOn) {
   WriteContent("tables/short.json", R"({"type": "EventListInfo", "EventInfos": [{"NameKey": "sign_in",
       "Icon": "icons/gem", "IconOutline": "icons/gem", "CashIcon": "icons/gem", "ProductIcon": "icons/gem",

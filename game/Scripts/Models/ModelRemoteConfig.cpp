@@ -32,7 +32,8 @@ class TypedLink final : public RemoteLink {
   void DescribeDefault(Fields& f) override {
     f(_field.key, _default);
     if constexpr (kIsNumber) {
-      f.Check(_field.range.Holds(static_cast<double>(_default)), "a default is outside the range of its value");
+      f.Check(_field.range.Holds(static_cast<double>(_default)),
+              std::string(_field.key) + " is outside the range that its readers can hold");
     }
   }
 
