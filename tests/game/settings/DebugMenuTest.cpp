@@ -1,5 +1,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "tests/game/settings/SettingsTest.h"
 
@@ -99,9 +100,12 @@ TEST_F(DebugMenuTest, ItsButtonsChangeBalancesAndProgressWithinTheirBounds) {
   EXPECT_EQ(Time::Scale(), 2);
 
   for (int i = 0; i < 6; ++i) Play("tap DEBUG/battle/up");
+  // A rank past the last would have the next launch take the save for damaged.
+  for (int i = 0; i < StoryListInfo::kRanksPerStory; ++i) Play("tap DEBUG/rank/up");
   Play(R"(expect title "Battle 6"
           relaunch
-          saved LevelOfStagek {"Timeline": 1, "Battle": 5, "IsTimelineCompleted": true})");
+          saved LevelOfStagek {"Timeline": 1, "Battle": 5, "IsTimelineCompleted": true}
+          saved PlayerDeck {"SoldierGrade": 5})");
 }
 
 TEST_F(DebugMenuTest, AfterDeleteSaveNeitherPauseNorQuitWritesTheOldStateBack) {
