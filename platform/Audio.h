@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace vesk::platform {
@@ -31,15 +32,17 @@ class Audio {
  public:
   virtual ~Audio() = default;
 
-  /// Returns at once: `render` runs on another thread, or never where nobody can hear the result.
-  virtual SoundId AddSound(std::function<Samples()> render) = 0;
+  /// Returns at once: `render` runs on another thread, or never where nobody can hear the result. The one-shots of
+  /// all the sounds that name one `group` share the limit on how many are heard at a time; "" is a group of none.
+  virtual SoundId AddSound(std::function<Samples()> render, std::string group) = 0;
 
   /// A sound that is still being rendered starts as soon as it is ready.
   virtual VoiceId Start(SoundId sound, VoiceSettings settings) = 0;
   virtual void Adjust(VoiceId voice, VoiceSettings settings) = 0;
   virtual void Stop(VoiceId voice) = 0;
 
-  /// Plays a sound to its end. However often it is asked for, only a few of one sound are heard at a time.
+  /// Plays a sound to its end. However often it is asked for, only a few of one sound, or of one group, are heard at
+  /// a time.
   virtual void PlayOnce(SoundId sound, float volume, float pitch) = 0;
 
   /// Holds every voice where it is, for as long as the game is in the background.

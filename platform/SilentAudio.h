@@ -7,7 +7,7 @@ namespace vesk::platform {
 
 class SilentAudio : public Audio {
  public:
-  SoundId AddSound(std::function<Samples()>) override { return SoundId::None; }
+  SoundId AddSound(std::function<Samples()>, std::string) override { return SoundId::None; }
   VoiceId Start(SoundId, VoiceSettings) override { return VoiceId::None; }
   void Adjust(VoiceId, VoiceSettings) override {}
   void Stop(VoiceId) override {}

@@ -26,7 +26,9 @@ AudioClip::AudioClip(std::string_view name, Source wantedBy) {
 platform::SoundId AudioClip::Prepare() const {
   if (!_shared) return platform::SoundId::None;
   if (!_shared->sound) {
-    _shared->sound = Platform().audio->AddSound([score = std::move(_shared->score)] { return Synthesise(score); });
+    std::string group = _shared->score.group;
+    _shared->sound =
+        Platform().audio->AddSound([score = std::move(_shared->score)] { return Synthesise(score); }, std::move(group));
   }
   return *_shared->sound;
 }

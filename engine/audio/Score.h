@@ -1,6 +1,7 @@
 /// What the synthesiser plays: parts, each a list of notes for one instrument.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace vesk {
@@ -49,6 +50,7 @@ struct Score {
   float echoTime = 0.12F;
   float peak = 0.5F;  ///< The mix is scaled so that this is its loudest sample.
   bool loop = false;  ///< What rings on past the end is heard at the start.
+  std::string group;  ///< Sounds of one group, such as the blows of a battle, are capped together.
 };
 
 }  // namespace vesk

@@ -169,6 +169,7 @@ Score ReadScore(std::string_view name, Source wantedBy) {
   f("peak", score.peak);
   f("loop", score.loop);
   f("echoTime", score.echoTime);
+  f("group", score.group);
   f.EndRecord();
   f.Check(tempo > 0, "the tempo must be above 0");
   f.Check(score.peak > 0 && score.peak <= 1, "the peak must lie between 0 and 1");

@@ -19,10 +19,12 @@ namespace vesk::platform {
 namespace {
 
 constexpr std::size_t kVoiceCount = 32;
+constexpr std::size_t kNoGroup = 0;
 
 /// Copies of one sound that start closer together than this are heard as one, only louder.
 constexpr float kShortestRepeatSeconds = 0.05F;
-constexpr int kMostCopiesOfOneSound = 3;
+/// Of one sound, or of all the sounds of one group: forty hits of six kinds are then no louder than a few.
+constexpr int kMostAtOnce = 3;
 
 /// Leaves room, so that the limiter has little to do in an ordinary battle.
 constexpr float kMasterVolume = 0.9F;
@@ -55,9 +57,10 @@ class OpenAlMixer : public Base {
     alcDestroyContext(_context);
   }
 
-  SoundId AddSound(std::function<Samples()> render) override {
+  SoundId AddSound(std::function<Samples()> render, std::string group) override {
     const std::lock_guard lock(_mutex);
     _renders.push_back(std::move(render));
+    _groups.push_back(GroupNumber(std::move(group)));
     _changed.notify_all();
     return static_cast<SoundId>(_renders.size());
   }
@@ -86,7 +89,7 @@ class OpenAlMixer : public Base {
 
   void PlayOnce(SoundId sound, float volume, float pitch) override {
     const std::lock_guard lock(_mutex);
-    if (Voice* voice = VoiceForCopy(sound)) Begin(*voice, sound, {volume, pitch, false});
+    if (Voice* voice = VoiceForOneShot(sound)) Begin(*voice, sound, {volume, pitch, false});
   }
 
   void SetSuspended(bool suspended) override {
@@ -107,6 +110,7 @@ class OpenAlMixer : public Base {
     SoundId sound = SoundId::None;
     VoiceId id = VoiceId::None;  ///< None for a one-shot.
     bool waiting = false;        ///< For its sound to be rendered.
+    std::size_t group = kNoGroup;
 
     bool IsBusy() const {
       ALint state = 0;
@@ -136,16 +140,41 @@ class OpenAlMixer : public Base {
     return oldest;
   }
 
-  Voice* VoiceForCopy(SoundId sound) {
-    Voice* oldest = nullptr;
+  /// Where the sound's copies, or its group, already fill their share, the one of them that has played longest gives
+  /// way.
+  Voice* VoiceForOneShot(SoundId sound) {
+    const std::size_t group = GroupOf(sound);
+    Voice* oldestCopy = nullptr;
+    Voice* oldestOfGroup = nullptr;
     int copies = 0;
+    int ofGroup = 0;
     for (Voice& voice : _voices) {
-      if (voice.sound != sound || voice.id != VoiceId::None || !voice.IsBusy()) continue;
-      if (voice.SecondsPlayed() < kShortestRepeatSeconds) return nullptr;
-      KeepOlder(oldest, voice);
-      ++copies;
+      if (voice.id != VoiceId::None || !voice.IsBusy()) continue;
+      if (voice.sound == sound) {
+        if (voice.SecondsPlayed() < kShortestRepeatSeconds) return nullptr;
+        KeepOlder(oldestCopy, voice);
+        ++copies;
+      }
+      if (group != kNoGroup && voice.group == group) {
+        KeepOlder(oldestOfGroup, voice);
+        ++ofGroup;
+      }
     }
-    return copies < kMostCopiesOfOneSound ? FreeVoice() : oldest;
+    if (copies >= kMostAtOnce) return oldestCopy;
+    return ofGroup < kMostAtOnce ? FreeVoice() : oldestOfGroup;
+  }
+
+  std::size_t GroupNumber(std::string group) {
+    if (group.empty()) return kNoGroup;
+    const auto found = std::ranges::find(_groupNames, group);
+    if (found != _groupNames.end()) return static_cast<std::size_t>(found - _groupNames.begin()) + 1;
+    _groupNames.push_back(std::move(group));
+    return _groupNames.size();
+  }
+
+  std::size_t GroupOf(SoundId sound) const {
+    const std::size_t index = static_cast<std::size_t>(sound) - 1;
+    return index < _groups.size() ? _groups[index] : kNoGroup;
   }
 
   static void KeepOlder(Voice*& oldest, Voice& voice) {
@@ -160,7 +189,7 @@ class OpenAlMixer : public Base {
 
   void Begin(Voice& voice, SoundId sound, VoiceSettings settings) {
     alSourceStop(voice.source);
-    voice = {voice.source, sound, VoiceId::None, true};
+    voice = {voice.source, sound, VoiceId::None, true, GroupOf(sound)};
     Apply(voice, settings);
     PlayIfReady(voice);
   }
@@ -210,9 +239,11 @@ class OpenAlMixer : public Base {
   std::array<Voice, kVoiceCount> _voices;
   std::uint32_t _voicesStarted = 0;
 
-  /// Both by sound id less one. Sounds are rendered in the order in which they were added.
+  /// All three by sound id less one. Sounds are rendered in the order in which they were added.
   std::vector<std::function<Samples()>> _renders;
   std::vector<ALuint> _buffers;
+  std::vector<std::size_t> _groups;  ///< Numbers from 1, each an index of `_groupNames` plus one.
+  std::vector<std::string> _groupNames;
   std::jthread _renderer;
 };
 

@@ -75,18 +75,44 @@ TEST_F(AudioTest, TunesAreLongAndLoopWithNoGapOrJump) {
 
 TEST_F(AudioTest, FortyHitsAreNoLouderThanAFew) {
   platform::LoopbackAudio& speaker = StartListening();
-  const auto peakOf = [&](int hits, float secondsApart) {
+  struct Heard {
     float peak = 0;
-    for (int hit = 0; hit < hits; ++hit) {
-      source.PlayOneShot(AudioClip("effects/hit"));
-      peak = std::max(peak, Peak(speaker.Listen(secondsApart)));
-    }
-    return std::max(peak, Peak(speaker.Listen(1)));
+    double loudness = 0;  ///< Of the loudest frame.
   };
-  const float one = peakOf(1, 0);
+  /// Of `hits` taken in turn from `kinds`, beginning at `first`, one a frame or all at once.
+  const auto hear = [&](std::span<const char* const> kinds, int hits, bool oneAFrame, std::size_t first = 0) {
+    Heard heard;
+    const auto listen = [&] {
+      const Samples frame = speaker.Listen(kFrame);
+      heard = {std::max(heard.peak, Peak(frame)), std::max(heard.loudness, Loudness(frame))};
+    };
+    for (int hit = 0; hit < hits; ++hit) {
+      source.PlayOneShot(AudioClip(kinds[(first + static_cast<std::size_t>(hit)) % kinds.size()]));
+      if (oneAFrame) listen();
+    }
+    for (int frame = 0; frame < 60; ++frame) listen();
+    return heard;
+  };
+  const char* const hit[] = {"effects/hit"};
+  const float one = hear(hit, 1, false).peak;
   EXPECT_GT(one, 0.1);
-  EXPECT_LT(peakOf(40, 0), one * 1.05);
-  EXPECT_LT(peakOf(40, kFrame), one * 2);
+  EXPECT_LT(hear(hit, 40, false).peak, one * 1.05);
+  EXPECT_LT(hear(hit, 40, true).peak, one * 2);
+
+  // Each kind is capped on its own; a battle's mixture of them must be capped as a whole.
+  const char* const mixed[] = {"effects/hit",   "effects/smash", "effects/magic",
+                               "effects/throw", "effects/arrow", "effects/explosion"};
+  for (const bool oneAFrame : {false, true}) {
+    Heard loudestThree;
+    for (std::size_t first = 0; first < std::size(mixed); ++first) {
+      const Heard three = hear(mixed, 3, oneAFrame, first);
+      loudestThree = {std::max(loudestThree.peak, three.peak), std::max(loudestThree.loudness, three.loudness)};
+    }
+    const Heard forty = hear(mixed, 40, oneAFrame);
+    const char* const timing = oneAFrame ? "one a frame" : "all at once";
+    EXPECT_LT(forty.peak, loudestThree.peak * 1.05) << timing;
+    EXPECT_LT(forty.loudness, loudestThree.loudness * 1.05) << timing;
+  }
 }
 
 TEST_F(AudioTest, EverythingAtOnceNeitherClipsNorStopsTheMusic) {
