@@ -31,4 +31,14 @@ inline double Loudness(std::span<const platform::StereoSample> samples) {
   return std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
+/// Of the loudest stretch of `length` samples, or of all where there are fewer.
+inline double LoudestStretch(std::span<const platform::StereoSample> samples, std::size_t length) {
+  if (samples.size() <= length) return Loudness(samples);
+  double loudest = 0;
+  for (std::size_t at = 0; at + length <= samples.size(); at += std::max<std::size_t>(length / 4, 1)) {
+    loudest = std::max(loudest, Loudness(samples.subspan(at, length)));
+  }
+  return loudest;
+}
+
 }  // namespace vesk

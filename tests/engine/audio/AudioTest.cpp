@@ -73,6 +73,44 @@ TEST_F(AudioTest, TunesAreLongAndLoopWithNoGapOrJump) {
   }
 }
 
+TEST_F(AudioTest, NoPartOfATuneIsLostUnderTheOthers) {
+  // A hat or a shaker that sits further under the whole than this is not heard in it.
+  constexpr double kLostBelowDecibels = -24;
+  constexpr std::size_t kStretch = kSampleRate / 2;
+  for (const std::string& name : ScoresIn("music")) {
+    Score score = ReadScore(name);
+    score.loop = false;
+    // A loud note after the end sets the scale, so that a part rendered alone is as loud as it is in the whole.
+    Part marker;
+    marker.volume = 1000;
+    marker.notes = {{score.length + 1, 0.5F, 69}};
+    const auto render = [&](std::vector<Part> parts) {
+      Score alone = score;
+      alone.parts = std::move(parts);
+      alone.parts.push_back(marker);
+      Samples samples = Synthesise(alone);
+      samples.resize(static_cast<std::size_t>(score.length * kSampleRate));
+      return samples;
+    };
+    const Samples whole = render(score.parts);
+    for (std::size_t part = 0; part < score.parts.size(); ++part) {
+      const Samples alone = render({score.parts[part]});
+      // Over the stretches in which the part sounds at all, so that a cymbal's rare crash is not diluted.
+      double partPower = 0;
+      double wholePower = 0;
+      for (std::size_t at = 0; at + kStretch <= alone.size(); at += kStretch) {
+        const double partLoudness = Loudness(std::span(alone).subspan(at, kStretch));
+        const double wholeLoudness = Loudness(std::span(whole).subspan(at, kStretch));
+        if (partLoudness < wholeLoudness / 1000) continue;
+        partPower += partLoudness * partLoudness;
+        wholePower += wholeLoudness * wholeLoudness;
+      }
+      EXPECT_GT(10 * std::log10(partPower / wholePower), kLostBelowDecibels)
+          << "decibels of part " << part + 1 << " of " << name;
+    }
+  }
+}
+
 TEST_F(AudioTest, FortyHitsAreNoLouderThanAFew) {
   platform::LoopbackAudio& speaker = StartListening();
   struct Heard {

@@ -1,5 +1,7 @@
 #include "engine/assets/ContentFiles.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ScoreReader.h"
+#include "engine/audio/Synthesiser.h"
 #include "framework/Architecture/Models/Common/ModelSoundActive.h"
 #include "framework/Architecture/Models/Common/ModelVibrationActive.h"
 #include "framework/Sound/SoundManager.h"
@@ -85,6 +87,20 @@ TEST_F(SoundTest, EveryScoreIsListedAndAnyOtherNameIsAFault) {
   EXPECT_THAT(LogText(), HasSubstr("Sound Missing Click"));
   Wait(0.3);
   EXPECT_EQ(MusicLevel(), 0);
+}
+
+TEST_F(SoundTest, AnEffectStandsClearOfTheMenuTune) {
+  Boot();
+  Wait(1.1);
+  const double tune = Loudness(Synthesise(ReadScore("music/bgm_select"))) * Music().Volume();
+  const float effects = At<AudioSource>("sound").Volume();
+  for (const std::string& name : ContentFiles::Get().List("sound/effects", ".xml")) {
+    const Score score = ReadScore("effects/" + name);
+    // A fight's blows are heard together, over the battle tune.
+    if (!score.group.empty()) continue;
+    const double loudest = LoudestStretch(Synthesise(score), platform::kSampleRate / 10) * effects;
+    EXPECT_GT(20 * std::log10(loudest / tune), 6) << "decibels of " << name << " over the tune";
+  }
 }
 
 TEST_F(SoundTest, ATuneFadesOutBeforeTheNextFadesInUnlessItWasStopped) {
