@@ -91,6 +91,8 @@ void Engine::RunPosted() {
 void Engine::TakeWindowEvents() {
   using Kind = platform::WindowEvent::Kind;
   while (const auto event = _services.window->PollEvent()) {
+    // What became active after the last steps can be seen and tapped already; it must hear the finger as started.
+    World::Get().StartNewcomers();
     Input::Handle(*event);
     switch (event->kind) {
       case Kind::Pause: SetPaused(true); break;

@@ -32,6 +32,9 @@ class World {
   void RunFixedSteps() { RunSteps(_fixedSteps); }
   void RunSteps() { RunSteps(_steps); }
   void RunLateSteps() { RunSteps(_lateSteps); }
+  /// Runs `Started` of the components that have woken since the last call. Besides before the steps, the engine
+  /// calls it before each window event, so that whatever shows may already hear the tap.
+  void StartNewcomers();
   void DeleteDoomed();
 
   void Pause(bool paused);
@@ -55,7 +58,6 @@ class World {
   void Doom(Node& node) { _doomedNodes.emplace_back(node); }
   void Doom(Component& component) { _doomedComponents.emplace_back(component); }
 
-  void StartNewcomers();
   void RunSteps(StepList& list);
   void DestroyTopNodes(bool includingKept);
   static void SayDestroyed(Component& component);

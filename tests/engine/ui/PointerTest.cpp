@@ -26,9 +26,18 @@ struct Listener : Component, PointerHandler {
   std::string heard;
 };
 
+/// Hears its button from its start on, as most of the game's components do.
+struct OpenerOnStart : Component {
+  void Started() override {
+    GetNode().Get<Button>().OnClick.Add(this, [this] { ++clicks; });
+  }
+
+  int clicks = 0;
+};
+
 class PointerTest : public EngineTest {
  protected:
-  PointerTest() { TypeRegistry::Get().Add<Listener>(); }
+  PointerTest() { TypeRegistry::Get().Add<Listener, OpenerOnStart>(); }
 
   void LoadCanvas(const std::string& nodes) {
     LoadScene("<node name='canvas'><Canvas/>" + nodes + "</node>");
@@ -103,6 +112,18 @@ TEST_F(PointerTest, AButtonKeepsItsTapsEvenWhenDisabledAndACoverTakesThemAway) {
   // Only the tap on the disabled button is refused, so that its owner can say why.
   EXPECT_EQ(refusals, 1);
   EXPECT_EQ(At<Listener>("back").Take(), "");
+}
+
+TEST_F(PointerTest, AButtonShownAfterTheStepsHearsATapInTheVeryNextFrame) {
+  LoadCanvas("<node name='button' size='200' active='false'><Button/><OpenerOnStart/></node>");
+  // As a scene that is activated at the end of a frame: the next frame's input comes before its steps.
+  At("button").SetActive(true);
+  auto& window = static_cast<platform::HeadlessWindow&>(*Platform().window);
+  const Vec2 centre = View::Current().WorldToScreen().Apply({});
+  window.Inject({.kind = Kind::PointerDown, .position = {centre.x, centre.y}});
+  window.Inject({.kind = Kind::PointerUp, .position = {centre.x, centre.y}});
+  Frames();
+  EXPECT_EQ(At<OpenerOnStart>("button").clicks, 1);
 }
 
 TEST_F(PointerTest, AButtonMayBeDestroyedByItsClickOrUnderTheFinger) {
