@@ -34,6 +34,13 @@ TEST_F(VersionCheckTest, OnlyAWellFormedHigherVersionAsksForAnUpdate) {
   Play("tap battle-button");
 }
 
+TEST_F(VersionCheckTest, OnAFirstLaunchThePromptWaitsUntilTheConsentIsGiven) {
+  Announce("99.0.0");
+  PickUp("device");
+  Play("until consent/ok \n wait 3 \n absent OldVersion \n tap consent/ok \n until OldVersion/apply 1");
+  Play("tap OldVersion/close \n tap opening/skip \n until battle-button");
+}
+
 TEST_F(VersionCheckTest, AFetchThatEndsAfterTheLoadingSceneIsHeardToo) {
   PickUp("device");
   ReachHome();
