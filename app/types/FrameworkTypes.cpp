@@ -6,6 +6,7 @@
 #include "framework/Architecture/Models/Models.h"
 #include "framework/Architecture/Services/LocatorInit.h"
 #include "framework/EventSystem/EventManager.h"
+#include "framework/Localize/LanguageFont.h"
 #include "framework/Localize/LocalizeDataAsset.h"
 #include "framework/Localize/LocalizerData.h"
 #include "framework/Localize/TextLocalizer.h"
@@ -20,7 +21,7 @@ namespace vesk {
 void AddFrameworkTypes(TypeRegistry& types) {
   types.Add<Models, MasterData, MasterDataList, LocatorInit, Ev::EventManager>();
   types.Add<PopUpManager, PopUpSubManager, PopUpDefault, PopUpResultBase, ScreenManager>();
-  types.Add<LocalizeDataAsset, LocalizerData, TextLocalizer>();
+  types.Add<LocalizeDataAsset, LocalizerData, TextLocalizer, LanguageFont>();
   types.Add<DTTM, RoutineRunner, TimeTicker, IntValueScriptable>();
   types.Add<DebugSpeed, DebugStageSetting>();
 }

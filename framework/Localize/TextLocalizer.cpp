@@ -22,7 +22,6 @@ void TextLocalizer::ChangeText() {
   _lang = Localizer::LangKind();
   if (!_text) _text = GetNode().Find<Label>();
   if (!_text) return;
-  if (Key().empty()) return Localizer::Localize(*_text);
 
   Localizer::Data().Localize(*_text, _key);
   if (_parameters.empty()) return;

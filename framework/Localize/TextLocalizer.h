@@ -11,7 +11,8 @@ namespace vesk {
 
 class Label;
 
-/// With no key it sets only the language's font, so that a template can leave the text to code.
+/// Its key is required in practice: an empty one shows as a missing text. A label whose text code sets takes a
+/// `LanguageFont` instead.
 class TextLocalizer : public Component {
  public:
   void Describe(Fields& f) override;

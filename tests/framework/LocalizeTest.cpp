@@ -64,6 +64,18 @@ TEST_F(Texts, ALabelFollowsTheLanguageWithItsFontAndMayShrink) {
   EXPECT_THROW(LoadScene(R"(<node><Label/><TextLocalizer key="helo"/></node>)"), ContentError);
 }
 
+TEST_F(Texts, AnEmptyKeyShowsAsMissingWhileALanguageFontLeavesTheTextToCode) {
+  Localizer::SetLangKind(kKorean);
+  LoadScene(R"(<node name="keyless"><Label text="60"/><TextLocalizer/></node>
+               <node name="code"><Label text="60" size="40"/><LanguageFont/></node>)");
+  EXPECT_EQ(At<Label>("keyless").Text(), "NoData:");
+  EXPECT_EQ(TakeFaults(), 1);
+
+  const Label& label = At<Label>("code");
+  EXPECT_EQ(label.Text(), "60");
+  EXPECT_EQ(label.Style(), (TextStyle{.font = Typeface::Korean, .autoSize = true, .minSize = 24, .maxSize = 40}));
+}
+
 TEST_F(Texts, TheLKeyStepsThroughTheLanguagesUnlessThePlayerIsTyping) {
   LoadScene(R"(<node><LocalizerData/></node> <node name="field"><Label/><TextInput label="."/></node>)");
   Localizer::SetLangKind(kKorean);
