@@ -1,4 +1,5 @@
-/// Hides a pop-over as soon as the player presses anywhere but on its collider.
+/// Hides a pop-over as soon as the player presses anywhere but on it: what lies in front of it at the press counts as
+/// elsewhere.
 #pragma once
 
 #include "engine/scene/Component.h"

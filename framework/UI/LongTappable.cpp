@@ -9,8 +9,10 @@ void LongTappable::Describe(Fields& f) { f("longTapTime", _longTapTime); }
 void LongTappable::SetCanTap(bool canTap) {
   _canTap = canTap;
   if (canTap) return;
+  // Its listeners still find the hold running.
+  if (_isLongTap) OnLongTapEnd.Raise();
   Release();
-  EndLongTap();
+  _isLongTap = false;
 }
 
 void LongTappable::Step() {

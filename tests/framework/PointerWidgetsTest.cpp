@@ -33,7 +33,7 @@ TEST_F(PointerWidgets, AHoldIsCountedInFramesAndEndsWithThePressOrWhenForbidden)
   Load(R"(<LongTappable longTapTime="30"/>)");
   LongTappable& tappable = At<LongTappable>("it");
   tappable.OnLongTapStart.Add([this] { heard += '['; });
-  tappable.OnLongTapEnd.Add([this] { heard += ']'; });
+  tappable.OnLongTapEnd.Add([this, &tappable] { heard += tappable.IsLongTap() ? "]" : ")"; });
 
   for (const int frames : {29, 30}) {
     Send(Kind::PointerDown, kOn);
@@ -46,7 +46,7 @@ TEST_F(PointerWidgets, AHoldIsCountedInFramesAndEndsWithThePressOrWhenForbidden)
   tappable.SetCanTap(false);
   tappable.SetCanTap(true);
   Frames(40);
-  EXPECT_EQ(heard, " [] []");
+  EXPECT_EQ(heard, " [) []");
 }
 
 TEST_F(PointerWidgets, SlidingBackOnLooksPressedOnlyOnceTheWaitIsOver) {
@@ -78,11 +78,16 @@ TEST_F(PointerWidgets, ATapGoesOnOnlyPastAreasThatLetIt) {
   EXPECT_EQ(heard, "topmiddle");
 }
 
-TEST_F(PointerWidgets, APopOverHidesAtAPressElsewhere) {
-  Load("<InstantShow/><BoxCollider/>");
-  Send(Kind::PointerDown, kOn);
+TEST_F(PointerWidgets, APopOverHidesAtAPressElsewhereOrOnWhatLiesInFrontOfIt) {
+  Load("<InstantShow/><BoxCollider/><Image/><node name='badge' size='50 50'><Image/><BoxCollider/></node>");
+  constexpr platform::PixelPoint kBesideTheBadge{300, 480};
+  Send(Kind::PointerDown, kBesideTheBadge);
   Send(Kind::PointerUp, kOff);
   EXPECT_TRUE(At("it").IsActive());
+  Send(Kind::PointerDown, kOn);
+  EXPECT_FALSE(At("it").IsActive());
+
+  At("it").SetActive(true);
   Send(Kind::PointerDown, kOff);
   EXPECT_FALSE(At("it").IsActive());
 }
