@@ -77,7 +77,7 @@ void BattleManager::SetUP(const BattleInfo& battleInfo, const DeckInfo& playerDe
   _event.ID = GetModel<ModelLevelOfStage>().Data.GetKey();
 
   _waves.SetUP(battleInfo, difficulty, *_KillEnemySoldier);
-  _playerSpawner.SetUP(*_stage->SpawnerL, battleModeConfig, _event);
+  _playerSpawner.SetUP(*_stage->SpawnerL, battleModeConfig, _event, _lane.fixedDirection);
   _skillCaster.SetUP(skillPlayer, playerDeckInfo.Soldiers(), battleModeConfig.DamageRate);
   _spawnPanel.SetUP(playerDeckInfo, playerDeckParams, [self = Ref(*this)](int kind) { self->OnClickSpawn(kind); });
 

@@ -94,7 +94,7 @@ TEST_F(UnitsTest, OnlyAMeleeBlowCanBeCritical) {
   }
 }
 
-TEST_F(UnitsTest, ASwingOrABulletWhoseTargetWasDestroyedHarmsNothing) {
+TEST_F(UnitsTest, ABulletWhoseTargetWasDestroyedFliesOnAndSplashesWhereItWasLastSeen) {
   Ally(Kind(kMelee), {0, 0});
   Soldier& target = Enemy(Dummy(), {0.3F, 0});
   const Soldier& bystander = Enemy(Dummy(), {0.35F, 0});
@@ -102,7 +102,7 @@ TEST_F(UnitsTest, ASwingOrABulletWhoseTargetWasDestroyedHarmsNothing) {
   Frames(5);
   target.GetNode().Destroy();
   Wait(0.8);
-  EXPECT_EQ(bystander.HP(), 100);
+  EXPECT_EQ(bystander.HP(), 97.5);
   EXPECT_FALSE(firepot);
 }
 

@@ -27,7 +27,6 @@ void Bullet::Describe(Fields& f) {
 
 void Bullet::SetUP(double damage, HasHP& target) {
   _target = target;
-  _isHoming = true;
   _targetPos = target.GetNode().WorldPosition();
   Init(damage, _targetPos);
 }
@@ -78,8 +77,7 @@ void Bullet::Hit() {
   PlayHitSound(_seKey);
   if (_explosionTemplate) _explosionTemplate.Instantiate(node.Parent(), node.WorldPosition());
   if (_target) _target->TakeDamage(_damage);
-  // A target is destroyed only when its battle is cleared, and then nothing may be hurt any more.
-  if (_target || !_isHoming) Explode();
+  Explode();
   node.Destroy();
 }
 

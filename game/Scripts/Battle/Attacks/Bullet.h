@@ -52,8 +52,6 @@ class Bullet : public Component, public IUpdate {
   /// On the straight line.
   Vec2 _nowPos;
   float _initDistance = 0;
-  /// It was shot at a target, and not at a point.
-  bool _isHoming = false;
   Ref<HasHP> _target;
   /// Where the target was last seen alive.
   Vec2 _targetPos;

@@ -20,8 +20,9 @@ constexpr int kPlacesAtGate = 3;
 
 float StaggeredHeight(int index) { return static_cast<float>(1 - index % kPlacesAtGate) * kSpawnSpacing; }
 
-void PlayerSpawner::SetUP(Node& spawner, const BattleModeConfig& config, GameEvent event) {
+void PlayerSpawner::SetUP(Node& spawner, const BattleModeConfig& config, GameEvent event, Vec2 fixedDirection) {
   _spawner = spawner;
+  _fixedDirection = fixedDirection;
   _damageRate = config.DamageRate;
   _hpRate = config.HpRate * kHpBonus;
   _event = std::move(event);
@@ -33,13 +34,15 @@ Vec2 PlayerSpawner::Gate() const { return _spawner->WorldPosition(); }
 
 Soldier& PlayerSpawner::SpawnPlayerSoldier(SoldierData soldier) {
   const Ref<StageReferrence> stage = StageReferrence::Instance();
-  const Vec2 position = Gate() + Vec2{0, StaggeredHeight(_playerSoldierIndex++)};
+  const float height = StaggeredHeight(_playerSoldierIndex++);
+  const Vec2 position = Gate() + Vec2{0, height};
   Soldier& unit = stage->Place(soldier.Template, position);
 
   soldier.AttackDamage *= _damageRate;
   soldier.HP *= _hpRate;
   if (std::exchange(isEnlargement, false)) Enlarge(unit, soldier);
   unit.SetUP(soldier, 0, kPlayerTeam, true, nullptr, nullptr);
+  unit.SetFixed(height > 0 ? _fixedDirection : -_fixedDirection, nullptr);
 
   stage->PlayerList.emplace_back(unit);
   GameEvents::OnEvent().Raise(_event.Clone());

@@ -26,8 +26,9 @@ class PlayerSpawner {
  public:
   static constexpr int kHeroId = 99;
 
-  /// For each battle. `event` is raised, under the name of a spawn, for every unit.
-  void SetUP(Node& spawner, const BattleModeConfig& config, GameEvent event);
+  /// For each battle. `event` is raised, under the name of a spawn, for every unit. A new unit sets off along
+  /// `fixedDirection`, or against it, until the runner aims it.
+  void SetUP(Node& spawner, const BattleModeConfig& config, GameEvent event, Vec2 fixedDirection);
 
   Soldier& SpawnPlayerSoldier(SoldierData soldier);
   /// The hero's strength is a multiple of that of `firstKind`, the deck's first soldier.
@@ -45,6 +46,7 @@ class PlayerSpawner {
   void Enlarge(Soldier& unit, SoldierData& soldier) const;
 
   Ref<Node> _spawner;
+  Vec2 _fixedDirection;
   float _damageRate = 1;
   float _hpRate = 1;
   GameEvent _event;
