@@ -7,7 +7,11 @@
 namespace vesk {
 
 void AddDeviceServices(platform::Services& services, const LaunchOptions& options) {
-  const platform::AppInfo app{.version = VESK_VERSION, .buildNumber = VESK_BUILD_NUMBER, .storeHost = VESK_STORE_HOST};
+  const platform::AppInfo app = options.app.value_or(platform::AppInfo{.version = VESK_VERSION,
+                                                                       .buildNumber = VESK_BUILD_NUMBER,
+                                                                       .storeHost = VESK_STORE_HOST,
+                                                                       .debugSequence = {VESK_DEBUG_SEQUENCE},
+                                                                       .debugCode = VESK_DEBUG_CODE});
   if (options.headless) {
     services.clock = std::make_unique<platform::ManualClock>(options.startTime.Ticks());
     services.device = std::make_unique<platform::HeadlessDevice>(app, options.language);

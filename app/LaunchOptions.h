@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "platform/Device.h"
 
 namespace vesk {
 
@@ -32,6 +34,8 @@ struct LaunchOptions {
   std::uint64_t seed = 0;
   /// Where a headless run's clock begins.
   DateTime startTime{2027, 1, 4, 9};
+  /// The application's facts, as a test wants them. Empty: those of this build.
+  std::optional<platform::AppInfo> app;
 };
 
 }  // namespace vesk

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vesk::platform {
 
@@ -12,6 +13,9 @@ struct AppInfo {
   std::string applicationId = "vesk-siege";
   /// Where the game has its page.
   std::string storeHost{};
+  /// What unlocks the debug menu: eight key indexes, and 20 letters and digits. Without a code it stays locked.
+  std::vector<int> debugSequence{};
+  std::string debugCode{};
 };
 
 class Device {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/TextInput.h"
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/CloudSave/CloudData.h"
+#include "platform/Device.h"
 
 namespace vesk {
 namespace {
@@ -37,15 +39,17 @@ void OpenMenu() { PopUpManager::Instance()->Open(PopUpKey::DEBUG); }
 
 }  // namespace
 
-DebugOpenCheck::DebugOpenCheck() : _checks{VESK_DEBUG_SEQUENCE}, _key(VESK_DEBUG_CODE) {}
-
 void DebugOpenCheck::Describe(Fields& f) {
   f("buttons", _buttons);
   f("inputField", _inputField);
-  f("checks", _checks);
-  f("key", _key);
+}
+
+void DebugOpenCheck::Woke() {
+  const platform::AppInfo& app = Platform().device->App();
   const auto isButton = [this](int index) { return index >= 0 && index < std::ssize(_buttons); };
-  f.Check(!_checks.empty() && std::ranges::all_of(_checks, isButton), "the sequence must be made of the buttons");
+  if (app.debugCode.empty() || app.debugSequence.empty() || !std::ranges::all_of(app.debugSequence, isButton)) return;
+  _checks = app.debugSequence;
+  _key = app.debugCode;
 }
 
 void DebugOpenCheck::Started() {
@@ -76,6 +80,7 @@ bool DebugOpenCheck::IsUnlockSaved() const {
 void DebugOpenCheck::OnPointerDownButton(int /*index*/) { _buttonDownTime = Time::Now(); }
 
 void DebugOpenCheck::OnPointerUpButton(int index) {
+  if (_key.empty()) return;
   _resetTimer = kLongestPause;
   const double held = Time::Now() - _buttonDownTime;
   if (_isEnableDebug) {
@@ -84,7 +89,7 @@ void DebugOpenCheck::OnPointerUpButton(int index) {
   }
 
   const bool endsSequence = _currentCheckIndex == _checks.size() - 1 && index == _checks.back();
-  if (endsSequence && held >= kHoldToShowField && !_key.empty()) {
+  if (endsSequence && held >= kHoldToShowField) {
     _inputField->GetNode().SetActive(true);
   } else {
     ButtonClicked(index);
@@ -92,6 +97,7 @@ void DebugOpenCheck::OnPointerUpButton(int index) {
 }
 
 void DebugOpenCheck::ButtonClicked(int index) {
+  if (_checks.empty()) return;
   if (_currentCheckIndex >= _checks.size()) _currentCheckIndex = 0;
   if (index == _checks[_currentCheckIndex]) {
     ++_currentCheckIndex;

@@ -17,8 +17,6 @@ class DebugOpenCheck : public Component {
   /// In the save file. It holds a marker, never the code.
   static constexpr char kSaveKey[] = "Enable_Debug";
 
-  /// Takes the sequence and the code from the build's settings.
-  DebugOpenCheck();
   void Describe(Fields& f) override;
 
   void OnPointerDownButton(int index);
@@ -27,6 +25,8 @@ class DebugOpenCheck : public Component {
   void ButtonClicked(int index);
 
  private:
+  /// Takes the sequence and the code from the application's settings.
+  void Woke() override;
   void Started() override;
   void LateStep() override;
 
@@ -37,7 +37,7 @@ class DebugOpenCheck : public Component {
   Ref<TextInput> _inputField;
   /// The sequence, as indexes of `_buttons`.
   std::vector<int> _checks;
-  /// The access code. Without one, nothing unlocks the menu.
+  /// The access code. Without one, or without a sequence that its buttons can press, nothing unlocks the menu.
   std::string _key;
   std::size_t _currentCheckIndex = 0;
   bool _isEnableDebug = false;

@@ -1,4 +1,3 @@
-#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
@@ -21,13 +20,7 @@ class DebugMenuTest : public SettingsTest {
  protected:
   /// Whatever the build's own settings are.
   void StartWithCode(const std::string& code) {
-    files.Write("content/templates/popups/debug/lock.xml", Format(R"(
-      <template><node>
-        <DebugOpenCheck buttons="SETTING/music/icon SETTING/sound/icon SETTING/vibration/icon SETTING/version"
-                        inputField="SETTING/access-code" checks="0 1 1 3 2 1 2 3" key="{0}"/>
-      </node></template>)",
-                                                                  code));
-    PickUp("device");
+    PickUp("device", platform::AppInfo{.debugSequence = {0, 1, 1, 3, 2, 1, 2, 3}, .debugCode = code});
     Play("autoplay battles 1");
     OpenSettings();
   }

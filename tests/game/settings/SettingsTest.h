@@ -17,12 +17,13 @@ class SettingsTest : public testing::Test {
  protected:
   void TearDown() override { PutDown(); }
 
-  /// Files under `content/` of `files` hide the real ones.
-  void PickUp(const char* device) {
+  /// Files under `content/` of `files` hide the real ones. Without `app` the device has this build's.
+  void PickUp(const char* device, std::optional<platform::AppInfo> app = {}) {
     PutDown();
     session.emplace(LaunchOptions{.contentFolders = {files.Path() / "content", CheckoutPath("content")},
                                   .dataDir = files.Path() / device,
-                                  .cloudDir = files.Path() / "cloud"});
+                                  .cloudDir = files.Path() / "cloud",
+                                  .app = std::move(app)});
   }
 
   void PutDown() {
