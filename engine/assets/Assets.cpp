@@ -13,15 +13,39 @@ constexpr std::string_view kTypeField = "type";
 
 bool IsBundle(const Data& file) { return !file.Find(kTypeField); }
 
+std::string TablePath(std::string_view file) { return fmt::format("tables/{}.json", file); }
+
+/// The file whose absence hides the asset: for "a/b" the bundle `tables/a.json`, unless `tables/a/` is a folder of
+/// tables and so "b" one of them.
+std::string TableFileOf(std::string_view name) {
+  const auto slash = name.rfind('/');
+  if (slash == std::string_view::npos) return TablePath(name);
+  const std::string_view folder = name.substr(0, slash);
+  if (!ContentFiles::Get().List(fmt::format("tables/{}", folder), ".json").empty()) return TablePath(name);
+  return TablePath(folder);
+}
+
+std::string MissingTableCause(const std::string& file, std::string_view name) {
+  if (file == TablePath(name)) return fmt::format("there is no table file {}", file);
+  return fmt::format("there is no table file {} to hold '{}'", file, name);
+}
+
 }  // namespace
+
+MissingTableError::MissingTableError(Source wantedBy, std::string file, std::string_view name)
+    : ContentError(wantedBy, MissingTableCause(file, name)), _file(std::move(file)) {}
 
 Asset& Assets::Load(std::string_view name, Source wantedBy) {
   if (const auto loaded = _byName.find(name); loaded != _byName.end()) return *loaded->second;
   const Data* data = FindData(name);
-  if (!data) {
-    throw ContentError(wantedBy.file.empty() ? Source{"tables", 1} : wantedBy, fmt::format("unknown asset '{}'", name));
+  if (data) return Make(*data, {}, name);
+
+  if (wantedBy.file.empty()) wantedBy = Source{"tables", 1};
+  const std::string file = TableFileOf(name);
+  if (!ContentFiles::Get().Exists(file) && !ContentFiles::Get().Exists(TablePath(name))) {
+    throw MissingTableError(wantedBy, file, name);
   }
-  return Make(*data, {}, name);
+  throw ContentError(wantedBy, fmt::format("unknown asset '{}'", name));
 }
 
 Asset& Assets::Make(const Data& data, std::string_view usualType, std::string_view name) {
@@ -61,7 +85,7 @@ const Data* Assets::FindData(std::string_view name) {
 
 const Data* Assets::FindFile(std::string_view file) {
   if (const auto read = _files.find(file); read != _files.end()) return &read->second;
-  const std::string path = fmt::format("tables/{}.json", file);
+  const std::string path = TablePath(file);
   if (!ContentFiles::Get().Exists(path)) return nullptr;
   return &_files.emplace(file, ContentFiles::Get().ReadJson(path)).first->second;
 }

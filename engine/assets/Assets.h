@@ -14,6 +14,18 @@
 
 namespace vesk {
 
+/// Neither the file that an asset's name stands for nor the bundle that could hold it is there.
+class MissingTableError : public ContentError {
+ public:
+  MissingTableError(Source wantedBy, std::string file, std::string_view name);
+
+  /// The bundle, for a name with a folder in it: every member of it is missing alike.
+  const std::string& File() const { return _file; }
+
+ private:
+  std::string _file;
+};
+
 class Assets {
  public:
   static Assets& Get() { return PerRun<Assets>(); }

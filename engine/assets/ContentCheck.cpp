@@ -43,6 +43,9 @@ void ContentCheck::Require(bool holds, Source source, std::string_view cause) {
 void ContentCheck::Try(const std::function<void()>& load) {
   try {
     load();
+  } catch (const MissingTableError& error) {
+    // Every reference to it would say the same.
+    if (_missingTables.insert(error.File()).second) Note(error.what());
   } catch (const ContentError& error) {
     Note(error.what());
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,7 @@ class ContentCheck {
   void Note(std::string problem);
 
   std::vector<std::string> _problems;
+  std::set<std::string, std::less<>> _missingTables;
 };
 
 }  // namespace vesk

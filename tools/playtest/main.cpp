@@ -1,7 +1,10 @@
 /// Plays the game from a script, without a display. docs/playtest.md tells how.
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 #include "app/CommandLine.h"
 #include "engine/core/SplitText.h"
@@ -25,6 +28,14 @@ void DeclareOptions(CLI::App& parser, Settings& settings) {
     if (!time) throw CLI::ValidationError("--now", "expected a time such as 2027-01-04T09:00:00");
     launch.startTime = *time;
   };
+  const auto setSeed = [&launch](const std::string& text) {
+    // A sign or more digits than 64 bits hold would otherwise be wrapped round into some other seed.
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), launch.seed);
+    if (error != std::errc() || end != text.data() + text.size()) {
+      throw CLI::ValidationError(
+          "--seed", "expected a whole number from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max()));
+    }
+  };
   const auto setScene = [&launch](const std::string& name) {
     launch.firstScene = name;
     launch.contentFolders = {CheckoutPath("tests/content"), CheckoutPath("content")};
@@ -32,7 +43,7 @@ void DeclareOptions(CLI::App& parser, Settings& settings) {
 
   parser.option_defaults()->take_last();
   AddLaunchOptions(parser, launch);
-  parser.add_option("--seed", launch.seed, "The seed of all chance");
+  parser.add_option_function<std::string>("--seed", setSeed, "The seed of all chance")->type_name("N");
   parser.add_option_function<std::string>("--now", setNow, "The device's time at launch");
   parser.add_option_function<std::string>("--scene", setScene, "The first scene, from content or tests/content");
   parser.add_option("script", settings.script, "Commands, one a line (default: standard input)")

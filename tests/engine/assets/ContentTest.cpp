@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Call.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/assets/Template.h"
 #include "tests/support/EngineTest.h"
 
@@ -109,7 +110,9 @@ TEST_F(Content, EveryMistakeNamesItsFileLineAndCause) {
       {"<Sign text='$what'/>", "Test.xml:2: unknown parameter or constant 'what'"},
       {"<Sign call='Sing'/>", "Test.xml:2: no component of 'n' has the operation 'Sing'"},
       {"<Sign copy='bare'/>", "Test.xml:2: copy: the root of 'bare' has no Sign"},
-      {"<Sign page='lost'/>", "Test.xml:2: unknown asset 'lost'"},
+      {"<Sign page='lost'/>", "Test.xml:2: there is no table file tables/lost.json"},
+      {"<Sign page='lost/page'/>", "Test.xml:2: there is no table file tables/lost.json to hold 'lost/page'"},
+      {"<Sign page='typo/page'/>", "Test.xml:2: unknown asset 'typo/page'"},
       {"<Sign page='typo'/>", "typo.json:3: unknown field 'nubmer'"},
       {"<Sign page='half'/>", "half.json:2: number: expected a whole number, not '1.5'"},
       {"<Pointer/>", "Test.xml:2: Pointer: 'sign' must be set"},
@@ -124,6 +127,16 @@ TEST_F(Content, EveryMistakeNamesItsFileLineAndCause) {
     const std::string scene = "<node name='n'>\n" + xml + "</node>";
     EXPECT_THAT([&] { LoadScene(scene); }, ThrowsMessage<ContentError>(EndsWith(message)));
   }
+}
+
+TEST_F(Content, AMissingTableIsOneProblemHoweverOftenItIsWanted) {
+  WriteContent("templates/lost-pages.xml", R"(<template><node><Sign page="lost/one"/>
+                                                <node><Sign page="lost/two"/></node>
+                                                <node><Sign page="lost/one"/></node></node></template>)");
+  std::vector<std::string> problems = ContentCheck::Run();
+  std::erase_if(problems, [](const std::string& problem) { return problem.find("lost") == std::string::npos; });
+  EXPECT_THAT(problems, ElementsAre(EndsWith("lost-pages.xml:1: there is no table file tables/lost.json to hold "
+                                             "'lost/one'")));
 }
 
 enum class Coin { Gold = 10, Tin = 100 };

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Checks that the tools refuse what they cannot use, each in few words and with its exit status.
+# Usage: command-lines.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAILED: $1"
+  cat "$work/output"
+  exit 1
+}
+
+# expect STATUS PATTERN COMMAND...
+expect() {
+  local status=0
+  timeout 120 "${@:3}" >"$work/output" 2>&1 || status=$?
+  [[ $status == "$1" ]] || fail "${*:3}: status $status, not $1"
+  grep -qE -- "$2" "$work/output" || fail "${*:3}: no '$2' in the output"
+}
+
+# one_line STATUS PATTERN COMMAND...: the same, and all is said in one line.
+one_line() {
+  expect "$@"
+  [[ $(grep -cv '^info: ' "$work/output") == 1 ]] || fail "${*:3}: more than one line"
+}
+
+one_line 0 '^usage: content-check \[FOLDER\]' "$build/content-check" --help
+one_line 2 'no folder .*/no-such-folder$' "$build/content-check" "$work/no-such-folder"
+one_line 2 'usage: content-check' "$build/content-check" --bogus
+mkdir "$work/empty"
+one_line 1 'no table file tables/LocalizeDataAsset.json' "$build/content-check" "$work/empty"
+
+for seed in -1 18446744073709551616 +3 12x; do
+  expect 2 'Usage' "$build/playtest" --seed "$seed" /dev/null
+  grep -q -- '--seed: expected a whole number from 0 to 18446744073709551615' "$work/output" || fail "--seed $seed"
+done
+expect 0 '' "$build/playtest" --seed 18446744073709551615 /dev/null
