@@ -19,7 +19,7 @@ Routine FadeMusicIn(MusicFade fade) {
   fade.source->Play();
   for (float level = 0; level < 1;) {
     co_await NextFrame{};
-    if (!fade.source || !MusicIsOn()) co_return;
+    if (!fade.source) co_return;
     level += LevelStep(fade);
     fade.source->SetVolume(Clamp01(level) * fade.fullVolume);
   }
@@ -33,6 +33,8 @@ Routine FadeMusicOut(MusicFade fade, Ref<Component> doomed) {
     level -= LevelStep(fade);
     fade.source->SetVolume(Clamp01(level) * fade.fullVolume);
   }
+  // A fade-in that began a moment before runs on beside it, and would bring the music back up.
+  if (!MusicIsOn()) fade.source->Stop();
   if (doomed) doomed->GetNode().Destroy();
 }
 

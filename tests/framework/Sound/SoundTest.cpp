@@ -122,12 +122,13 @@ TEST_F(SoundTest, ATuneFadesOutBeforeTheNextFadesInUnlessItWasStopped) {
 }
 
 TEST_F(SoundTest, MusicSwitchedOffDuringItsFadeInStaysOffAndForgetsRequests) {
+  platform::LoopbackAudio& speaker = StartListening();
   Boot();
   Wait(0.3);
   Settings().SetActiveBGM(false);
   Sounds().ChangeBGM("bgm_battle");
   Wait(2);
-  EXPECT_EQ(MusicLevel(), 0);
+  EXPECT_EQ(Peak(speaker.Listen(0.3F)), 0);
 
   Settings().SetActiveBGM(true);
   Wait(1.1);
