@@ -1,6 +1,7 @@
 #include "game/Scripts/Debug/DebugOpenCheck.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
@@ -47,7 +48,10 @@ void DebugOpenCheck::Describe(Fields& f) {
 void DebugOpenCheck::Woke() {
   const platform::AppInfo& app = Platform().device->App();
   const auto isButton = [this](int index) { return index >= 0 && index < std::ssize(_buttons); };
-  if (app.debugCode.empty() || app.debugSequence.empty() || !std::ranges::all_of(app.debugSequence, isButton)) return;
+  if (app.debugCode.empty()) return;
+  if (app.debugSequence.empty() || !std::ranges::all_of(app.debugSequence, isButton)) {
+    throw std::invalid_argument("the debug menu's sequence must be made of its lock's keys");
+  }
   _checks = app.debugSequence;
   _key = app.debugCode;
 }
