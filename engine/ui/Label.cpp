@@ -83,6 +83,8 @@ Rect Label::TextRect() const { return _alignment.Place(LaidOut().Extent(), GetNo
 
 bool Label::IsClipped() const { return LaidOut().overflows; }
 
+bool Label::SplitsWord() const { return LaidOut().splitsWord; }
+
 void Label::FitToText() {
   if (_fit) _fit.Resize(GetNode(), LaidOut().Extent());
 }

@@ -47,6 +47,8 @@ class Label : public Graphic {
   Rect TextRect() const;
   /// Whether the text leaves the rectangle.
   bool IsClipped() const;
+  /// Whether the rectangle is too narrow for some word, which is then parted where the language would not break it.
+  bool SplitsWord() const;
 
   /// Sizes the node to the text on the sides that the field `fit` names. It happens by itself once a frame.
   void FitToText();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <sstream>
 
 #include "engine/scene/Node.h"
@@ -25,6 +26,7 @@ constexpr std::string_view kScene = R"(
     </node>
     <node name="row" at="0 -400" size="100 50"><Label text="first #1"/></node>
     <node name="row" at="0 -500" size="100 50"><Label text="two"/></node>
+    <node name="word" at="0 -800" size="100 400"><Label text="Belagerungsmaschine"/></node>
     <node name="faded" size="100"><Image/><CanvasGroup alpha="0"/></node>
     <node name="outside" at="5000 0" size="100"><Image/></node>
   </node></scene>)";
@@ -56,7 +58,7 @@ TEST_F(PlaytestTest, RefusesWhatAPlayerCouldNotDoAndSaysWhy) {
       {"expect faded", "'faded' is not visible"},
       {"absent outside", ""},
       {"absent buy", "'screen/shop/buy' is visible"},
-      {"fits", "text leaves its box: screen/row[0]"},
+      {"fits", "text leaves its box: screen/row[0]; a word is split to fit its box: screen/word"},
       {"type hello", "no text input has the focus"},
       {"wait soon", "SECONDS must be a number, not 'soon'"},
       {"hold buy", "SECONDS is missing"},
@@ -69,8 +71,19 @@ TEST_F(PlaytestTest, RefusesWhatAPlayerCouldNotDoAndSaysWhy) {
 }
 
 TEST_F(PlaytestTest, UiListsTargetsInPixels) {
-  EXPECT_EQ(commands.Run("ui")["nodes"][0].dump(),
-            R"({"path":"screen/shop/buy","rect":[220,255,100,50],"text":"Pay 150","tappable":true,"clipped":false})");
+  EXPECT_EQ(
+      commands.Run("ui")["nodes"][0].dump(),
+      R"({"path":"screen/shop/buy","rect":[220,255,100,50],"text":"Pay 150","tappable":true,"clipped":false,"split":false})");
+}
+
+TEST_F(PlaytestTest, UiTellsATextThatLeavesItsBoxFromAWordSplitToStayInside) {
+  const auto answer = commands.Run("ui");
+  std::map<std::string, std::pair<bool, bool>> found;
+  for (const auto& node : answer["nodes"]) {
+    found[node["path"].get<std::string>()] = {node["clipped"].get<bool>(), node["split"].get<bool>()};
+  }
+  EXPECT_EQ(found["screen/row[0]"], std::pair(true, false));
+  EXPECT_EQ(found["screen/word"], std::pair(false, true));
 }
 
 TEST_F(PlaytestTest, AScriptStopsAtItsFirstFailureAndAnEscapedErrorIsAFault) {

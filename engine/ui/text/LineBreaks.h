@@ -1,19 +1,36 @@
-/// Where a line of text may end, in scripts with and without spaces.
+/// Where a line of text may end, by the rules of the text's language, and where a word too long for any line may
+/// be parted.
 #pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/Typeface.h"
 
 namespace vesk {
 
-/// Marks a place to break at and shows nothing.
-inline constexpr char32_t kZeroWidthSpace = U'\u200B';
+/// A place at which a new line may begin.
+struct LineBreak {
+  std::size_t at = 0;
+  /// After a line feed, where the line must end.
+  bool forced = false;
+
+  bool operator==(const LineBreak&) const = default;
+};
+
+/// Each place after the first character, in order; the last is the end of the text. A typeface stands for the
+/// language that it is chosen for: Thai words are found in a dictionary, Japanese breaks between phrases, and Korean
+/// keeps its words whole.
+std::vector<LineBreak> LineBreaksOf(std::u32string_view text, platform::Typeface language);
+
+/// The places between what a reader sees as one character each, such as a letter with its marks, in order and
+/// ending with the end of the text.
+std::vector<std::size_t> CharacterBreaksOf(std::u32string_view text);
 
 /// A space that vanishes at the end of a line.
 bool IsBreakingSpace(char32_t character);
 
-/// Whether the two characters belong together even when their word is too long for a line, as a letter and its mark.
-bool FormCluster(char32_t before, char32_t after);
-
-/// Whether a line may end between the two characters. Thai words cannot be told apart without a dictionary, so a Thai
-/// text marks its own places with spaces or `kZeroWidthSpace`.
-bool MayBreakBetween(char32_t before, char32_t after);
+/// A character that ends its line, such as a line feed.
+bool IsLineEnd(char32_t character);
 
 }  // namespace vesk

@@ -45,7 +45,12 @@ class LineWrapper {
  public:
   LineWrapper(std::u32string_view text, const TextStyle& style, platform::Fonts& fonts)
       : _text(text), _style(style), _fonts(fonts) {
-    for (std::size_t begin = 0; begin < text.size();) begin = ReadWord(begin);
+    std::size_t begin = 0;
+    for (const LineBreak& next : LineBreaksOf(text, style.font)) {
+      if (!next.forced && !_style.wrap && next.at < text.size()) continue;
+      ReadWord(begin, next);
+      begin = next.at;
+    }
   }
 
   Wrapping Wrap(float width) const {
@@ -55,47 +60,39 @@ class LineWrapper {
         wrapping.Place(word);
         continue;
       }
-      wrapping.splitsWord = true;
-      for (const Word& cluster : SplitIntoClusters(word)) wrapping.Place(cluster);
+      const std::vector<Word> clusters = SplitIntoClusters(word);
+      wrapping.splitsWord |= clusters.size() > 1;
+      for (const Word& cluster : clusters) wrapping.Place(cluster);
     }
     return wrapping;
   }
 
  private:
   float Measure(std::size_t begin, std::size_t end) const {
-    std::u32string shown(_text.substr(begin, end - begin));
-    std::erase(shown, kZeroWidthSpace);
-    return _fonts.Measure(shown, _style.font);
+    return begin < end ? _fonts.Measure(_text.substr(begin, end - begin), _style.font) : 0;
   }
 
-  bool EndsWord(std::size_t at) const {
-    return _text[at] == U'\n' || (_style.wrap && MayBreakBetween(_text[at - 1], _text[at]));
-  }
-
-  /// Gives the place at which the next word begins.
-  std::size_t ReadWord(std::size_t begin) {
-    std::size_t next = begin;
-    if (_text[next] != U'\n') {
-      ++next;
-      while (next < _text.size() && !EndsWord(next)) ++next;
+  /// The spaces at the end of a word count only when another word follows on its line.
+  void ReadWord(std::size_t begin, const LineBreak& next) {
+    std::size_t shown = next.at;
+    if (next.forced) {
+      while (shown > begin && IsLineEnd(_text[shown - 1])) --shown;
     }
-    std::size_t end = next;
+    std::size_t end = shown;
     while (end > begin && IsBreakingSpace(_text[end - 1])) --end;
-
-    const bool endsLine = next < _text.size() && _text[next] == U'\n';
-    _words.push_back({begin, end, Measure(begin, end), Measure(end, next), endsLine});
-    return endsLine ? next + 1 : next;
+    _words.push_back({begin, end, Measure(begin, end), Measure(end, shown), next.forced});
   }
 
   std::vector<Word> SplitIntoClusters(const Word& word) const {
     std::vector<Word> clusters;
     std::size_t begin = word.begin;
-    for (std::size_t end = begin + 1; end < word.end; ++end) {
-      if (FormCluster(_text[end - 1], _text[end])) continue;
+    for (const std::size_t cut : CharacterBreaksOf(_text.substr(word.begin, word.end - word.begin))) {
+      const std::size_t end = word.begin + cut;
       clusters.push_back({begin, end, Measure(begin, end)});
       begin = end;
     }
-    clusters.push_back({begin, word.end, Measure(begin, word.end), word.spaceWidth, word.endsLine});
+    clusters.back().spaceWidth = word.spaceWidth;
+    clusters.back().endsLine = word.endsLine;
     return clusters;
   }
 
@@ -137,7 +134,9 @@ TextLayout TextLayout::Of(RichText text, const TextStyle& style, Vec2 box, platf
 
   layout.size = ChooseSize(wrapper, style, limit);
   layout.lineHeight = layout.size * style.lineSpacing;
-  layout.lines = wrapper.Wrap(limit.x / layout.size).lines;
+  Wrapping wrapping = wrapper.Wrap(limit.x / layout.size);
+  layout.lines = std::move(wrapping.lines);
+  layout.splitsWord = wrapping.splitsWord;
   layout.overflows = Overflows(layout.lines, layout.size, style, limit);
   return layout;
 }

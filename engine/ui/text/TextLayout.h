@@ -31,6 +31,8 @@ struct TextLayout {
   float size = 0;
   float lineHeight = 0;
   bool overflows = false;
+  /// Some word was too long for a line at the smallest size, and was parted between two of its characters.
+  bool splitsWord = false;
 };
 
 }  // namespace vesk

@@ -5,7 +5,6 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/render/Painter.h"
-#include "engine/ui/text/LineBreaks.h"
 #include "platform/Fonts.h"
 
 namespace vesk {
@@ -54,8 +53,7 @@ class Stamper {
     float pen = -line.width * _size * _look.alignment;
     for (std::size_t begin = line.begin, end = begin; begin < line.end; begin = end) {
       while (end < line.end && text.colors[end] == text.colors[begin]) ++end;
-      std::u32string span = text.characters.substr(begin, end - begin);
-      std::erase(span, kZeroWidthSpace);
+      const std::u32string_view span = std::u32string_view(text.characters).substr(begin, end - begin);
 
       const Color color = outline > 0 ? _look.outlineColor : text.colors[begin].value_or(_look.color);
       for (platform::GlyphMask& mask : _fonts.Rasterise(span, _layout.font, _size, outline)) {

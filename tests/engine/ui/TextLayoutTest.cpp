@@ -30,23 +30,37 @@ std::vector<std::string> LinesOf(const TextLayout& layout) {
   return lines;
 }
 
-TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
+TEST(TextLayout, BreaksLinesWhereEachLanguageAllows) {
   const struct {
     const char* text;
+    Typeface language;
     float characters;
     std::vector<std::string> lines;
+    bool splitsWord;
   } cases[] = {
-      {"one two  three", 7, {"one two", "three"}},
-      {"a\n\nb \nc", 9, {"a", "", "b", "c"}},
-      {"a Belagerung", 6, {"a Bela", "gerung"}},
-      {"勝利した。次へ", 4, {"勝利し", "た。次へ"}},
-      {"보상을 받으세요", 6, {"보상을", "받으세요"}},
-      {"ได้\u200Bอัปเกรด", 8, {"ได้", "อัปเกรด"}},
-      {"ที่นี่น้ำ", 4, {"ที่", "นี่", "น้ำ"}},
+      {"one two  three", Typeface::Default, 7, {"one two", "three"}, false},
+      {"a\n\nb \nc", Typeface::Default, 9, {"a", "", "b", "c"}, false},
+      {"a Belagerung", Typeface::Default, 6, {"a Bela", "gerung"}, true},
+      {"(ab) cd", Typeface::Default, 3, {"(ab", ")", "cd"}, true},
+      {"勝利した。次へ", Typeface::Default, 4, {"勝利し", "た。次へ"}, false},
+      {"コインをためてランクアップ！", Typeface::Japanese, 8, {"コインをためて", "ランクアップ！"}, false},
+      {"最高ランク達成！", Typeface::Japanese, 4, {"最高", "ランク", "達成！"}, false},
+      {"胜利了。下一关", Typeface::SimplifiedChinese, 4, {"胜利了。", "下一关"}, false},
+      {"보상을 받으세요", Typeface::Korean, 6, {"보상을", "받으세요"}, false},
+      {"ดูจนจบเพื่อรับรางวัล", Typeface::Thai, 10, {"ดูจนจบ", "เพื่อรับ", "รางวัล"}, false},
+      {"ที่นี่น้ำ", Typeface::Thai, 4, {"ที่", "นี่", "น้ำ"}, false},
+      {"รางวัล", Typeface::Thai, 3, {"ราง", "วัล"}, true},
   };
-  for (const auto& [text, characters, lines] : cases) {
-    EXPECT_EQ(LinesOf(LayOut(text, {.size = 10}, {characters * 10, 0})), lines) << text;
+  for (const auto& [text, language, characters, lines, splitsWord] : cases) {
+    const TextLayout layout = LayOut(text, {.font = language, .size = 10}, {characters * 10, 0});
+    EXPECT_EQ(LinesOf(layout), lines) << text;
+    EXPECT_EQ(layout.splitsWord, splitsWord) << text;
   }
+}
+
+TEST(TextLayout, WithoutWrappingBreaksOnlyAtLineFeeds) {
+  EXPECT_EQ(LinesOf(LayOut("one two\nthree", {.size = 10, .wrap = false}, {30, 0})),
+            (std::vector<std::string>{"one two", "three"}));
 }
 
 TEST(TextLayout, AutoSizeTakesTheLargestSizeThatFitsAndTellsWhenNoneDoes) {

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
@@ -18,13 +20,19 @@ bool IsClipped(const Node& node) {
   return label && label->IsClipped();
 }
 
+bool SplitsWord(const Node& node) {
+  const Label* label = node.Find<Label>();
+  return label && label->SplitsWord();
+}
+
 Answer DescribeForPlayer(const Sight& sight, Node& node) {
   const std::vector<std::string> texts = sight.TextsOf(node);
   return {{"path", PlayPathOf(node)},
           {"rect", PixelsOf(sight.RectOf(node))},
           {"text", texts.empty() ? "" : texts.front()},
           {"tappable", Sight::TakesTaps(node) && sight.ReachOf(node) == Sight::Reach::Tappable},
-          {"clipped", IsClipped(node)}};
+          {"clipped", IsClipped(node)},
+          {"split", SplitsWord(node)}};
 }
 
 /// One line a node. What is under an inactive node is left out.
@@ -57,10 +65,15 @@ void Absent(PlaySession& session, Arguments& arguments, Answer&) {
 void Fits(PlaySession& session, Arguments& arguments, Answer&) {
   arguments.End();
   std::string clipped;
+  std::string split;
   for (const Node* node : session.Look().LabelsAndTargets()) {
     if (IsClipped(*node)) clipped += ' ' + PlayPathOf(*node);
+    if (SplitsWord(*node)) split += ' ' + PlayPathOf(*node);
   }
-  if (!clipped.empty()) throw PlayError("text leaves its box:" + clipped);
+  std::vector<std::string> faults;
+  if (!clipped.empty()) faults.push_back("text leaves its box:" + clipped);
+  if (!split.empty()) faults.push_back("a word is split to fit its box:" + split);
+  if (!faults.empty()) throw PlayError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
 void Ui(PlaySession& session, Arguments& arguments, Answer& answer) {
