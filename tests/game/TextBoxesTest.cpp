@@ -28,6 +28,7 @@ void ExpectAllFit(Label& label, std::string_view keyPrefix) {
       Localizer::Localize(label, key);
       label.SetAutoSize(kSmallestReadableSize, label.FontSize());
       EXPECT_FALSE(label.IsClipped()) << key << " in language " << language << ": " << text;
+      EXPECT_FALSE(label.SplitsWord()) << key << " in language " << language << ": " << text;
       ++count;
     }
   }

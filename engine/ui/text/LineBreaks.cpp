@@ -114,7 +114,8 @@ std::vector<LineBreak> LineBreaksOf(std::u32string_view text, Typeface language)
   iterator.setText(units.Units());
   for (int32_t unit = iterator.next(); unit != icu::BreakIterator::DONE; unit = iterator.next()) {
     const std::size_t at = units.CharacterAt(unit);
-    const bool forced = iterator.getRuleStatus() >= UBRK_LINE_HARD;
+    // The rule status would say this too, but the Japanese phrase rules give the status of the wrong place.
+    const bool forced = IsLineEnd(text[at - 1]);
     const bool inWord = !forced && at < text.size() && IsPartOfWord(text[at - 1]) && IsPartOfWord(text[at]);
     if (KeepsWordsWhole(language) && inWord) continue;
     breaks.push_back({at, forced});

@@ -45,6 +45,7 @@ TEST(TextLayout, BreaksLinesWhereEachLanguageAllows) {
       {"勝利した。次へ", Typeface::Default, 4, {"勝利し", "た。次へ"}, false},
       {"コインをためてランクアップ！", Typeface::Japanese, 8, {"コインをためて", "ランクアップ！"}, false},
       {"最高ランク達成！", Typeface::Japanese, 4, {"最高", "ランク", "達成！"}, false},
+      {"朝ごはん\nぬいてきたのに。", Typeface::Japanese, 9, {"朝ごはん", "ぬいてきたのに。"}, false},
       {"胜利了。下一关", Typeface::SimplifiedChinese, 4, {"胜利了。", "下一关"}, false},
       {"보상을 받으세요", Typeface::Korean, 6, {"보상을", "받으세요"}, false},
       {"ดูจนจบเพื่อรับรางวัล", Typeface::Thai, 10, {"ดูจนจบ", "เพื่อรับ", "รางวัล"}, false},
