@@ -9,6 +9,7 @@
 #include "engine/ui/text/TypefaceNames.h"
 #include "framework/Localize/Language.h"
 #include "framework/Localize/Localizer.h"
+#include "framework/Localize/TextBoxCheck.h"
 #include "framework/Localize/TextCheck.h"
 
 namespace vesk {
@@ -42,7 +43,10 @@ void LocalizeDataAsset::Describe(Fields& f) {
           Format("each of the {0} languages needs a name and a font", kLanguageCount));
 }
 
-void LocalizeDataAsset::Check(ContentCheck& check) { CheckTexts(check, _langName); }
+void LocalizeDataAsset::Check(ContentCheck& check) {
+  CheckTexts(check, _langName);
+  CheckTextBoxes(check, *this, _langName);
+}
 
 std::string LocalizeDataAsset::Localize(std::string_view key, int editorIndex) {
   const StringTable::Dictionary& texts = GetList(editorIndex);

@@ -28,8 +28,9 @@ TEST(Language, FollowsTheDeviceExceptThatJapaneseMustBeAskedFor) {
 class Texts : public EngineTest {
  protected:
   Texts() {
-    WriteContent("text/en.json", R"({"hello": "Hello\\n{0}", "time": "{0:00}s"})");
-    WriteContent("text/ko.json", R"({"hello": "안녕 {0}", "time": "{0:00}초"})");
+    WriteContent("text/en.json", R"({"hello": "Hello\\n{0}", "time": "{0:00}s", "ok": "Go", "siege": "War"})");
+    WriteContent("text/ko.json",
+                 R"({"hello": "안녕 {0}", "time": "{0:00}초", "ok": "가자", "siege": "공성무기를 쏴라"})");
   }
 
   void PressL() {
@@ -96,6 +97,24 @@ TEST_F(Texts, TheContentCheckFindsEachKindOfBadTranslation) {
     EXPECT_THAT(problems, Contains(HasSubstr(cause)));
   }
   EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("ko.json"))));
+}
+
+TEST_F(Texts, TheContentCheckFindsABoxTooNarrowForAWordInSomeLanguage) {
+  WriteContent("scenes/Boxes.xml", R"(<scene>
+    <node name="wide" size="400 200"><Label size="40"/><TextLocalizer key="siege"/></node>
+    <node name="narrow" size="100 200">
+      <Label size="40"/><TextLocalizer key="ok"/>
+    </node>
+    <node name="narrow" size="100 200">
+      <Label size="40"/><TextLocalizer key="siege"/>
+    </node>
+  </scene>)");
+  ContentCheck check;
+  LocalizeDataAsset::Load().Check(check);
+  std::vector<std::string> boxes;
+  std::ranges::copy_if(check.Problems(), std::back_inserter(boxes),
+                       [](const std::string& problem) { return problem.find("Boxes.xml") != std::string::npos; });
+  EXPECT_THAT(boxes, testing::ElementsAre(HasSubstr("Boxes.xml:7: the text 'siege' in ko has a word too long")));
 }
 
 TEST_F(Texts, ALanguageWithoutItsFileIsAContentError) {
