@@ -14,8 +14,6 @@ struct LineBreak {
   std::size_t at = 0;
   /// After a line feed, where the line must end.
   bool forced = false;
-
-  bool operator==(const LineBreak&) const = default;
 };
 
 /// Each place after the first character, in order; the last is the end of the text. A typeface stands for the

@@ -8,6 +8,7 @@ namespace vesk {
 using platform::Typeface;
 
 struct TextStyle {
+  /// Also the language whose rules break the lines.
   Typeface font = Typeface::Default;
   float size = 40;
   /// The text takes the largest size from `minSize` to `maxSize` at which it fits.
