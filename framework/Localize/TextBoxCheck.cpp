@@ -8,12 +8,21 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/layout/Layout.h"
 #include "framework/Localize/LocalizeDataAsset.h"
 #include "framework/Localize/Localizer.h"
 #include "framework/Localize/TextLocalizer.h"
 
 namespace vesk {
 namespace {
+
+/// A layout sizes its items when the game runs, so their boxes as built may not be the ones shown.
+bool IsSizedByLayout(const Node& node) {
+  for (const Node* at = &node; at->Parent(); at = at->Parent()) {
+    if (at->Parent()->Find<Layout>()) return true;
+  }
+  return false;
+}
 
 class BoxChecker {
  public:
@@ -40,7 +49,7 @@ class BoxChecker {
     if (localizer == blueprint.components.end()) return;
     const std::string key = node.Get<TextLocalizer>().Key();
     Label* label = node.Find<Label>();
-    if (key.empty() || !label || node.Size().x <= 0) return;
+    if (key.empty() || !label || node.Size().x <= 0 || IsSizedByLayout(node)) return;
 
     // The designed language first: each other one sets the same font size limits, whatever came before it.
     const int designed = Localizer::LangKind();

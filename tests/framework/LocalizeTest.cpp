@@ -99,7 +99,7 @@ TEST_F(Texts, TheContentCheckFindsEachKindOfBadTranslation) {
   EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("ko.json"))));
 }
 
-TEST_F(Texts, TheContentCheckFindsABoxTooNarrowForAWordInSomeLanguage) {
+TEST_F(Texts, TheContentCheckFindsABoxTooNarrowForAWordOutsideLayouts) {
   WriteContent("scenes/Boxes.xml", R"(<scene>
     <node name="wide" size="400 200"><Label size="40"/><TextLocalizer key="siege"/></node>
     <node name="narrow" size="100 200">
@@ -107,6 +107,9 @@ TEST_F(Texts, TheContentCheckFindsABoxTooNarrowForAWordInSomeLanguage) {
     </node>
     <node name="narrow" size="100 200">
       <Label size="40"/><TextLocalizer key="siege"/>
+    </node>
+    <node name="row" size="100 200"><Row/>
+      <node name="sized-when-shown" size="100 200"><Label size="40"/><TextLocalizer key="siege"/></node>
     </node>
   </scene>)");
   ContentCheck check;
