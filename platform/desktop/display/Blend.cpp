@@ -1,5 +1,6 @@
 #include "platform/desktop/display/Blend.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -17,6 +18,8 @@ constexpr Pixels kAll = ~Pixels{};
 Channels BlueAndRed(Pixels pixels) { return reinterpret_cast<Channels>(pixels & kEveryOther); }
 Channels GreenAndAlpha(Pixels pixels) { return reinterpret_cast<Channels>(pixels) >> 8; }
 
+/// Under a white tint the picture's own colours are mixed in, and two of the multiplications are saved.
+template <bool kIsTinted>
 class RowBlender {
  public:
   explicit RowBlender(Pixel tint) {
@@ -26,27 +29,46 @@ class RowBlender {
   }
 
   void operator()(const Pixel* source, Pixel* target, int count) const {
-    if (count < kBlock) return BlendBlock(source, target, count, kAll);
+    if (count < kBlock) return BlendFew(source, target, count);
     const int last = count - kBlock;
-    for (int i = 0; i < last; i += kBlock) BlendBlock(source + i, target + i, kBlock, kAll);
+    for (int i = 0; i < last; i += kBlock) BlendBlock(source + i, target + i, kAll);
     // The last block ends with the row, so it leaves out the pixels that it shares with the one before.
     const std::uint32_t shared = -count & (kBlock - 1);
-    BlendBlock(source + last, target + last, kBlock, reinterpret_cast<Pixels>(Pixels{0, 1, 2, 3} >= shared));
+    BlendBlock(source + last, target + last, reinterpret_cast<Pixels>(Pixels{0, 1, 2, 3} >= shared));
   }
 
  private:
-  [[gnu::always_inline]] void BlendBlock(const Pixel* source, Pixel* target, int count, Pixels taken) const {
-    Pixels over{};
-    Pixels under{};
-    std::memcpy(&over, source, count * sizeof(Pixel));
-    std::memcpy(&under, target, count * sizeof(Pixel));
+  [[gnu::always_inline]] void BlendBlock(const Pixel* source, Pixel* target, Pixels taken) const {
+    Pixels over;
+    Pixels under;
+    std::memcpy(&over, source, sizeof(Pixels));
+    std::memcpy(&under, target, sizeof(Pixels));
     const Pixels mixed = Mix(over & taken, under);
-    std::memcpy(static_cast<void*>(target), &mixed, count * sizeof(Pixel));
+    std::memcpy(static_cast<void*>(target), &mixed, sizeof(Pixels));
+  }
+
+  /// The few pixels are gathered one by one, since a copy of a variable length costs more than their blend.
+  void BlendFew(const Pixel* source, Pixel* target, int count) const {
+    const Pixels mixed = Mix(Gather(source, count), Gather(target, count));
+    for (int i = 0; i < count; ++i) target[i] = std::bit_cast<Pixel>(mixed[i]);
+  }
+
+  static Pixels Gather(const Pixel* pixels, int count) {
+    const auto at = [pixels](int i) { return std::bit_cast<std::uint32_t>(pixels[i]); };
+    switch (count) {
+      case 1: return Pixels{at(0)};
+      case 2: return Pixels{at(0), at(1)};
+      default: return Pixels{at(0), at(1), at(2)};
+    }
   }
 
   [[gnu::always_inline]] Pixels Mix(Pixels over, Pixels under) const {
-    const Channels blueRed = BlueAndRed(over) * _tintBlueRed >> 8;
-    const Channels greenAlpha = GreenAndAlpha(over) * _tintGreenAlpha >> 8;
+    Channels blueRed = BlueAndRed(over);
+    Channels greenAlpha = GreenAndAlpha(over);
+    if constexpr (kIsTinted) {
+      blueRed = blueRed * _tintBlueRed >> 8;
+      greenAlpha = greenAlpha * _tintGreenAlpha >> 8;
+    }
     const Pixels alpha = reinterpret_cast<Pixels>(greenAlpha) >> 16;
     Channels weight = reinterpret_cast<Channels>(alpha | alpha << 16);
     weight += weight >> 7;  // From 0..255 to 0..256, so that an opaque pixel is copied exactly.
@@ -64,15 +86,115 @@ Pixel* PixelAt(SDL_Surface& surface, int x, int y) {
   return reinterpret_cast<Pixel*>(static_cast<char*>(surface.pixels) + y * surface.pitch) + x;
 }
 
-}  // namespace
+enum class Cover { Clear, Partial, Opaque };
 
-void Blend(const Bitmap& picture, int x, int y, Pixel tint, SDL_Surface& target) {
-  const SDL_Rect place{x, y, picture.width, picture.height};
+Cover CoverOf(Pixel pixel) {
+  if (pixel.a == 0) return Cover::Clear;
+  return pixel.a == SDL_ALPHA_OPAQUE ? Cover::Opaque : Cover::Partial;
+}
+
+/// Shorter opaque runs are blended with their neighbours, and shorter clear gaps blended over: both give the same
+/// pixels as a copy and a skip, and cost less than starting another run.
+constexpr int kShortestCopy = 16;
+constexpr int kShortestGap = 8;
+
+void AddRuns(const Pixel* row, int width, std::vector<Cutout::Run>& runs) {
+  const std::size_t first = runs.size();
+  for (int start = 0; start < width;) {
+    const Cover cover = CoverOf(row[start]);
+    int end = start + 1;
+    while (end < width && CoverOf(row[end]) == cover) ++end;
+    if (cover == Cover::Opaque && end - start >= kShortestCopy) {
+      runs.push_back({start, end, 0, true});
+    } else if (cover != Cover::Clear) {
+      const bool joins = runs.size() > first && !runs.back().isOpaque && start - runs.back().end < kShortestGap;
+      if (joins) {
+        runs.back().end = end;
+      } else {
+        runs.push_back({start, end, 0, false});
+      }
+    }
+    start = end;
+  }
+}
+
+/// A blended run of fewer pixels than a block takes more from its neighbours, clear ones first, so that it is blended
+/// as one block. An opaque neighbour gives up pixels only while it keeps some.
+void Widen(std::span<Cutout::Run> row, int width) {
+  for (std::size_t k = 0; k < row.size(); ++k) {
+    Cutout::Run& run = row[k];
+    int missing = kBlock - (run.end - run.start);
+    if (run.isOpaque || missing <= 0) continue;
+    Cutout::Run* const after = k + 1 < row.size() ? &row[k + 1] : nullptr;
+    Cutout::Run* const before = k > 0 ? &row[k - 1] : nullptr;
+    const int clearAfter = std::min(missing, (after ? after->start : width) - run.end);
+    run.end += clearAfter;
+    missing -= clearAfter;
+    const int clearBefore = std::min(missing, run.start - (before ? before->end : 0));
+    run.start -= clearBefore;
+    missing -= clearBefore;
+    if (missing > 0 && after && after->isOpaque && after->end - after->start > missing) {
+      after->start += missing;
+      run.end += missing;
+    } else if (missing > 0 && before && before->isOpaque && before->end - before->start > missing) {
+      before->end -= missing;
+      run.start -= missing;
+    }
+  }
+}
+
+constexpr int kRowsAhead = 2;
+
+template <bool kIsTinted>
+void BlendRuns(const Cutout& picture, int x, int y, const RowBlender<kIsTinted>& blendRow, SDL_Surface& target) {
+  const SDL_Rect place{x, y, picture.Width(), picture.Height()};
   SDL_Rect visible;
   if (!SDL_IntersectRect(&place, &target.clip_rect, &visible)) return;
-  const RowBlender blendRow(tint);
+  const int left = visible.x - x;
+  const int right = left + visible.w;
   for (int row = visible.y; row < visible.y + visible.h; ++row) {
-    blendRow(&picture.At(visible.x - x, row - y), PixelAt(target, visible.x, row), visible.w);
+    for (const Cutout::Run& run : picture.Row(row - y)) {
+      const int start = std::max(run.start, left);
+      const int end = std::min(run.end, right);
+      if (start >= end) continue;
+      const Pixel* const from = picture.PixelsOf(run) + (start - run.start);
+      Pixel* const into = PixelAt(target, x + start, row);
+      if (row + kRowsAhead < visible.y + visible.h) __builtin_prefetch(into + kRowsAhead * target.pitch / 4, 1);
+      if (!kIsTinted && run.isOpaque) {
+        std::memcpy(static_cast<void*>(into), from, (end - start) * sizeof(Pixel));
+      } else {
+        blendRow(from, into, end - start);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+Cutout::Cutout(const Bitmap& picture) : _width(picture.width), _height(picture.height) {
+  _rowStarts.reserve(static_cast<std::size_t>(picture.height) + 1);
+  _rowStarts.push_back(0);
+  for (int y = 0; y < picture.height; ++y) {
+    const std::size_t first = _runs.size();
+    AddRuns(&picture.At(0, y), picture.width, _runs);
+    Widen(std::span(_runs).subspan(first), picture.width);
+    for (Run& run : std::span(_runs).subspan(first)) {
+      run.first = static_cast<std::uint32_t>(_pixels.size());
+      _pixels.insert(_pixels.end(), &picture.At(run.start, y), &picture.At(0, y) + run.end);
+    }
+    _rowStarts.push_back(static_cast<std::uint32_t>(_runs.size()));
+  }
+}
+
+std::size_t Cutout::Bytes() const {
+  return _pixels.size() * sizeof(Pixel) + _runs.size() * sizeof(Run) + _rowStarts.size() * sizeof(std::uint32_t);
+}
+
+void Blend(const Cutout& picture, int x, int y, Pixel tint, SDL_Surface& target) {
+  if (tint == kWhitePixel) {
+    BlendRuns(picture, x, y, RowBlender<false>(tint), target);
+  } else {
+    BlendRuns(picture, x, y, RowBlender<true>(tint), target);
   }
 }
 
@@ -80,7 +202,7 @@ void Blend(Pixel color, const SDL_Rect& rect, SDL_Surface& target) {
   SDL_Rect visible;
   if (!SDL_IntersectRect(&rect, &target.clip_rect, &visible)) return;
   const std::vector<Pixel> colors(visible.w, color);
-  const RowBlender blendRow(kWhitePixel);
+  const RowBlender<false> blendRow(kWhitePixel);
   for (int row = visible.y; row < visible.y + visible.h; ++row) {
     blendRow(colors.data(), PixelAt(target, visible.x, row), visible.w);
   }

@@ -49,7 +49,7 @@ void DrawVisiblePart(const Texture& texture, PixelRect source, Quad quad, Pixel 
   quad.corner = {quad.corner.x - visible.x, quad.corner.y - visible.y};
   Bitmap part(visible.w, visible.h);
   Resample(texture.Pixels(), source, quad, part);
-  Blend(part, visible.x, visible.y, tint, target);
+  Blend(Cutout(part), visible.x, visible.y, tint, target);
 }
 
 }  // namespace
@@ -66,14 +66,14 @@ void Stamps::Draw(const Texture& texture, PixelRect source, const Quad& quad, Pi
   if (key.across.length == 0 || key.down.length == 0) return;
 
   Cache& cache = key.across.length * key.down.length > kLargestSmallArea ? _large : _small;
-  Bitmap* stamp = cache.Find(key);
+  Cutout* stamp = cache.Find(key);
   if (!stamp) {
-    Bitmap made = Make(texture, key);
+    Cutout made = Make(texture, key);
     const std::size_t bytes = made.Bytes();
     stamp = &cache.Add(key, std::move(made), bytes);
   }
   const PixelPoint centre = CentreOf(quad);
-  Blend(*stamp, NearestPixel(centre.x - stamp->width / 2.0F), NearestPixel(centre.y - stamp->height / 2.0F), tint,
+  Blend(*stamp, NearestPixel(centre.x - stamp->Width() / 2.0F), NearestPixel(centre.y - stamp->Height() / 2.0F), tint,
         target);
 }
 
@@ -98,7 +98,7 @@ Stamps::Key Stamps::KeyOf(const Texture& texture, PixelRect source, const Quad& 
   return {texture.Id(), source, across, down};
 }
 
-Bitmap Stamps::Make(const Texture& texture, const Key& key) {
+Cutout Stamps::Make(const Texture& texture, const Key& key) {
   const int steps = StepsPerTurn(key.across.length, key.down.length);
   const auto vectorOf = [steps](Edge edge) {
     const float angle = kTurn * edge.direction / steps;
@@ -112,7 +112,7 @@ Bitmap Stamps::Make(const Texture& texture, const Key& key) {
   const PixelPoint centre = CentreOf(quad);
   quad.corner = {stamp.width / 2.0F - centre.x, stamp.height / 2.0F - centre.y};
   Resample(texture.Pixels(), key.source, quad, stamp);
-  return stamp;
+  return Cutout(stamp);
 }
 
 }  // namespace vesk::platform

@@ -3,6 +3,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/RecentCache.h"
+#include "platform/desktop/display/Blend.h"
 
 struct SDL_Surface;
 
@@ -39,10 +40,10 @@ class Stamps {
     std::size_t operator()(const Key& key) const;
   };
 
-  using Cache = RecentCache<Key, Bitmap, Hash>;
+  using Cache = RecentCache<Key, Cutout, Hash>;
 
   static Key KeyOf(const Texture& texture, PixelRect source, const Quad& quad);
-  static Bitmap Make(const Texture& texture, const Key& key);
+  static Cutout Make(const Texture& texture, const Key& key);
 
   /// Kept apart, so that one large picture in motion does not push out all the poses of the small ones.
   Cache _small;
