@@ -1,6 +1,10 @@
 /// Battles in the real game: a step without drawing as the armies grow, a whole frame, and a spawn.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "bench/BenchRun.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
@@ -72,8 +76,34 @@ BENCHMARK(BattleStep)
     ->Arg(200)
     ->Arg(400)
     ->Arg(800)
+    ->Arg(1600)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1200);
+
+double MedianStepSeconds(int units) {
+  constexpr int kSteps = 400;
+  Melee melee(units);
+  std::vector<double> seconds;
+  for (int i = 0; i < kSteps; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    melee.Frame(Engine::Drawing::Skip);
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::nth_element(seconds, seconds.begin() + kSteps / 2);
+  return seconds[kSteps / 2];
+}
+
+/// A unit's share of a step at 1600 units against its share at 200, in one run: the step should grow linearly with
+/// the armies, and `per_unit_1600_vs_200` stay under 1.3.
+void BattleStepGrowth(benchmark::State& state) {
+  double ratio = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const double few = MedianStepSeconds(200) / 200;
+    ratio = MedianStepSeconds(1600) / 1600 / few;
+  }
+  state.counters["per_unit_1600_vs_200"] = ratio;
+}
+BENCHMARK(BattleStepGrowth)->Unit(benchmark::kSecond)->Iterations(1);
 
 /// Under the software renderer. 60 Hz allows 16.7 ms, and the game should stay under 150 MB.
 void BattleFrame(benchmark::State& state) {

@@ -39,6 +39,40 @@ TEST_F(UnitsTest, TheNearestLivingUnitIsTheTargetAndTheCastleWinsATie) {
   EXPECT_EQ(targetFrom({0, 0}), &Stage().CastleR->HP());
 }
 
+/// The targets are searched in their order along the lane. Ties abound on a lattice: each must still go to the earliest
+/// of the list, on whichever side of the asker it stands, and no nearer unit may be missed beyond a farther one.
+TEST_F(UnitsTest, TheNearestTargetIsFoundAsAScanOfTheWholeListWouldFindIt) {
+  constexpr int kColumns = 7;
+  constexpr int kRows = 3;
+  std::vector<Soldier*> units;
+  for (int i = 0; i < kColumns * kRows * 2; ++i) {
+    // Out of order along the lane, and each place taken twice.
+    const int place = (i * 11) % (kColumns * kRows);
+    const Vec2 at{-0.6F + 0.2F * static_cast<float>(place % kColumns),
+                  -0.2F + 0.2F * static_cast<float>(place / kColumns)};
+    units.push_back(&Enemy(Dummy(), at));
+  }
+  for (const int fallen : {3, 8, 20}) units[fallen]->TakeDamage(1000);
+  const TargetFinder finder(Stage().EnemyList, Stage().CastleR.Get());
+  const auto scanFrom = [&](Vec2 from) {
+    HasHP* nearest = &Stage().CastleR->HP();
+    float least = (Stage().CastleR->GetNode().WorldPosition() - from).SquaredLength();
+    for (Soldier* unit : units) {
+      const float squared = (unit->Position() - from).SquaredLength();
+      if (unit->GetHasHP().IsAlive() && squared < least) {
+        least = squared;
+        nearest = &unit->GetHasHP();
+      }
+    }
+    return nearest;
+  };
+  for (float x = -0.9F; x <= 0.9F; x += 0.05F) {
+    for (const float y : {-0.3F, -0.1F, 0.0F, 0.1F, 0.25F}) {
+      EXPECT_EQ(finder.GetNearestTarget({x, y}), scanFrom({x, y})) << x << ' ' << y;
+    }
+  }
+}
+
 TEST_F(UnitsTest, UnitsFanOutOnTheirOwnHalfAndCloseInBeyondIt) {
   const struct {
     Vec2 from;
