@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 
+#include <fstream>
 #include <string>
 
 #include "app/Application.h"
@@ -32,6 +33,16 @@ class BenchRun {
   TempFolder _folder;
   Application _application;
 };
+
+/// The read calls that this process has made so far, by the kernel's count.
+inline double ReadCalls() {
+  std::ifstream counters("/proc/self/io");
+  std::string name;
+  for (double count = 0; counters >> name >> count;) {
+    if (name == "syscr:") return count;
+  }
+  return 0;
+}
 
 /// Of the whole process so far.
 inline double PeakMegabytes() {

@@ -1,9 +1,14 @@
 #include "platform/desktop/FontFace.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/Log.h"
@@ -13,6 +18,8 @@ namespace {
 
 /// Large enough that rounding to whole pixels does not show in a width.
 constexpr float kMeasuringSize = 256;
+/// The measuring size, and a few that labels show at once. Past that, the longest unused font takes the new size.
+constexpr std::size_t kOpenSizes = 8;
 
 /// SDL_ttf takes whole points, so sizes between pixels come from a lowered resolution.
 constexpr int kStepsPerPixel = 4;
@@ -45,6 +52,36 @@ Pattern FindFont(FcConfig* config, FontName name) {
 
 }  // namespace
 
+/// A whole font file in memory, read by the system as its pages are first touched.
+class FontFace::MappedFile {
+ public:
+  explicit MappedFile(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0 &&
+        status.st_size <= std::numeric_limits<int>::max()) {
+      _size = static_cast<std::size_t>(status.st_size);
+      _data = mmap(nullptr, _size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    }
+    if (descriptor >= 0) close(descriptor);
+    if (_data == MAP_FAILED) throw std::runtime_error(fmt::format("cannot open the font {}", path));
+  }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile() { munmap(_data, _size); }
+
+  /// SDL_ttf closes it with the font.
+  SDL_RWops* Read() const { return SDL_RWFromConstMem(_data, static_cast<int>(_size)); }
+
+ private:
+  void* _data = MAP_FAILED;
+  std::size_t _size = 0;
+};
+
+FontFace::FontFace(FontFace&&) noexcept = default;
+
+FontFace::~FontFace() = default;
+
 FontFace::FontFace(FcConfig* config, FontName name) : _script(name.script) {
   const Pattern font = FindFont(config, name);
   FcChar8* file = nullptr;
@@ -63,13 +100,12 @@ bool FontFace::Has(char32_t character) const { return _characters && FcCharSetHa
 
 float FontFace::Measure(const std::string& text) {
   int width = 0;
-  TTF_SizeUTF8(Prepare(_measuring, kMeasuringSize), text.c_str(), &width, nullptr);
+  TTF_SizeUTF8(Prepare(kMeasuringSize, 0), text.c_str(), &width, nullptr);
   return static_cast<float>(width) / kMeasuringSize;
 }
 
 GlyphMask FontFace::Rasterise(const std::string& text, float size, int outline) {
-  TTF_Font* font = Prepare(outline > 0 ? _outlining : _filling, size);
-  if (TTF_GetFontOutline(font) != outline) TTF_SetFontOutline(font, outline);
+  TTF_Font* font = Prepare(size, outline);
 
   // The palette of a shaded text runs from background to foreground, so its indices are the coverage.
   const Surface surface(TTF_RenderUTF8_Shaded(font, text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}),
@@ -85,19 +121,34 @@ GlyphMask FontFace::Rasterise(const std::string& text, float size, int outline) 
   return mask;
 }
 
-TTF_Font* FontFace::Prepare(OpenFont& open, float size) const {
+TTF_Font* FontFace::Prepare(float size, int outline) {
   const int steps = std::max(static_cast<int>(std::lround(size * kStepsPerPixel)), kStepsPerPixel);
-  if (!open.font) {
-    open.font.reset(TTF_OpenFontIndexDPI(_file.c_str(), steps, _indexInFile, kDotsPerInch, kDotsPerInch));
-    if (!open.font) throw std::runtime_error(fmt::format("cannot open the font {}: {}", _file, TTF_GetError()));
-    // Hinting would change the widths from size to size, and a line must be as wide as it was measured.
-    TTF_SetFontHinting(open.font.get(), TTF_HINTING_NONE);
-    TTF_SetFontScriptName(open.font.get(), _script);
-  } else if (open.sizeSteps != steps) {
-    TTF_SetFontSizeDPI(open.font.get(), steps, kDotsPerInch, kDotsPerInch);
+  const auto found = std::ranges::find_if(
+      _fonts, [&](const OpenFont& open) { return open.sizeSteps == steps && open.outline == outline; });
+  OpenFont* open = found == _fonts.end() ? nullptr : &*found;
+  if (!open && _fonts.size() < kOpenSizes) {
+    TTF_Font* font = Open(steps);
+    open = &_fonts.emplace_back();
+    open->font.reset(font);
+  } else if (!open) {
+    open = &*std::ranges::min_element(_fonts, {}, &OpenFont::lastUse);
+    TTF_SetFontSizeDPI(open->font.get(), steps, kDotsPerInch, kDotsPerInch);
   }
-  open.sizeSteps = steps;
-  return open.font.get();
+  if (TTF_GetFontOutline(open->font.get()) != outline) TTF_SetFontOutline(open->font.get(), outline);
+  open->sizeSteps = steps;
+  open->outline = outline;
+  open->lastUse = ++_uses;
+  return open->font.get();
+}
+
+TTF_Font* FontFace::Open(int sizeSteps) {
+  if (!_contents) _contents = std::make_unique<MappedFile>(_file);
+  TTF_Font* font = TTF_OpenFontIndexDPIRW(_contents->Read(), 1, sizeSteps, _indexInFile, kDotsPerInch, kDotsPerInch);
+  if (!font) throw std::runtime_error(fmt::format("cannot open the font {}: {}", _file, TTF_GetError()));
+  // Hinting would change the widths from size to size, and a line must be as wide as it was measured.
+  TTF_SetFontHinting(font, TTF_HINTING_NONE);
+  TTF_SetFontScriptName(font, _script);
+  return font;
 }
 
 }  // namespace vesk::platform
