@@ -29,6 +29,10 @@ class Lifeline {
   friend class Object;
 
   struct Cell {
+    /// From blocks of their own, so that the cells of objects made together share cache lines.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* cell) noexcept;
+
     int holders = 1;
     bool alive = true;
   };
