@@ -28,7 +28,7 @@ class RowBlender {
     _tintGreenAlpha = GreenAndAlpha(tints) + 1;
   }
 
-  void operator()(const Pixel* source, Pixel* target, int count) const {
+  [[gnu::always_inline]] void operator()(const Pixel* source, Pixel* target, int count) const {
     if (count < kBlock) return BlendFew(source, target, count);
     const int last = count - kBlock;
     for (int i = 0; i < last; i += kBlock) BlendBlock(source + i, target + i, kAll);
@@ -146,25 +146,44 @@ void Widen(std::span<Cutout::Run> row, int width) {
 constexpr int kRowsAhead = 2;
 
 template <bool kIsTinted>
+[[gnu::always_inline]] inline void BlendRun(const Pixel* source, Pixel* target, int count, bool isOpaque,
+                                            const RowBlender<kIsTinted>& blendRow, int pitch) {
+  __builtin_prefetch(target + kRowsAhead * pitch / static_cast<int>(sizeof(Pixel)), 1);
+  if (!kIsTinted && isOpaque) {
+    std::memcpy(static_cast<void*>(target), source, count * sizeof(Pixel));
+  } else {
+    blendRow(source, target, count);
+  }
+}
+
+/// Most pictures lie wholly within the clip, and their runs need no trimming.
+template <bool kIsTinted>
+void BlendWhole(const Cutout& picture, int x, int y, const RowBlender<kIsTinted>& blendRow, SDL_Surface& target) {
+  for (int row = 0; row < picture.Height(); ++row) {
+    Pixel* const line = PixelAt(target, x, y + row);
+    const int pitch = row + kRowsAhead < picture.Height() ? target.pitch : 0;
+    for (const Cutout::Run& run : picture.Row(row)) {
+      BlendRun(picture.PixelsOf(run), line + run.start, run.end - run.start, run.isOpaque, blendRow, pitch);
+    }
+  }
+}
+
+template <bool kIsTinted>
 void BlendRuns(const Cutout& picture, int x, int y, const RowBlender<kIsTinted>& blendRow, SDL_Surface& target) {
   const SDL_Rect place{x, y, picture.Width(), picture.Height()};
   SDL_Rect visible;
   if (!SDL_IntersectRect(&place, &target.clip_rect, &visible)) return;
+  if (visible.w == place.w && visible.h == place.h) return BlendWhole(picture, x, y, blendRow, target);
   const int left = visible.x - x;
   const int right = left + visible.w;
   for (int row = visible.y; row < visible.y + visible.h; ++row) {
+    const int pitch = row + kRowsAhead < visible.y + visible.h ? target.pitch : 0;
     for (const Cutout::Run& run : picture.Row(row - y)) {
       const int start = std::max(run.start, left);
       const int end = std::min(run.end, right);
       if (start >= end) continue;
       const Pixel* const from = picture.PixelsOf(run) + (start - run.start);
-      Pixel* const into = PixelAt(target, x + start, row);
-      if (row + kRowsAhead < visible.y + visible.h) __builtin_prefetch(into + kRowsAhead * target.pitch / 4, 1);
-      if (!kIsTinted && run.isOpaque) {
-        std::memcpy(static_cast<void*>(into), from, (end - start) * sizeof(Pixel));
-      } else {
-        blendRow(from, into, end - start);
-      }
+      BlendRun(from, PixelAt(target, x + start, row), end - start, run.isOpaque, blendRow, pitch);
     }
   }
 }
