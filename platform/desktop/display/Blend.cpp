@@ -169,10 +169,11 @@ void BlendWhole(const Cutout& picture, int x, int y, const RowBlender<kIsTinted>
 }
 
 template <bool kIsTinted>
-void BlendRuns(const Cutout& picture, int x, int y, const RowBlender<kIsTinted>& blendRow, SDL_Surface& target) {
+void BlendRuns(const Cutout& picture, int x, int y, const RowBlender<kIsTinted>& blendRow, const SDL_Rect& clip,
+               SDL_Surface& target) {
   const SDL_Rect place{x, y, picture.Width(), picture.Height()};
   SDL_Rect visible;
-  if (!SDL_IntersectRect(&place, &target.clip_rect, &visible)) return;
+  if (!SDL_IntersectRect(&place, &clip, &visible)) return;
   if (visible.w == place.w && visible.h == place.h) return BlendWhole(picture, x, y, blendRow, target);
   const int left = visible.x - x;
   const int right = left + visible.w;
@@ -209,21 +210,30 @@ std::size_t Cutout::Bytes() const {
   return _pixels.size() * sizeof(Pixel) + _runs.size() * sizeof(Run) + _rowStarts.size() * sizeof(std::uint32_t);
 }
 
-void Blend(const Cutout& picture, int x, int y, Pixel tint, SDL_Surface& target) {
+void Blend(const Cutout& picture, int x, int y, Pixel tint, const SDL_Rect& clip, SDL_Surface& target) {
   if (tint == kWhitePixel) {
-    BlendRuns(picture, x, y, RowBlender<false>(tint), target);
+    BlendRuns(picture, x, y, RowBlender<false>(tint), clip, target);
   } else {
-    BlendRuns(picture, x, y, RowBlender<true>(tint), target);
+    BlendRuns(picture, x, y, RowBlender<true>(tint), clip, target);
   }
 }
 
-void Blend(Pixel color, const SDL_Rect& rect, SDL_Surface& target) {
+void Blend(Pixel color, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Surface& target) {
   SDL_Rect visible;
-  if (!SDL_IntersectRect(&rect, &target.clip_rect, &visible)) return;
+  if (!SDL_IntersectRect(&rect, &clip, &visible)) return;
   const std::vector<Pixel> colors(visible.w, color);
   const RowBlender<false> blendRow(kWhitePixel);
   for (int row = visible.y; row < visible.y + visible.h; ++row) {
     blendRow(colors.data(), PixelAt(target, visible.x, row), visible.w);
+  }
+}
+
+/// SDL's fill reads the surface's own clip, which threads that draw apart from each other cannot share.
+void Fill(std::uint32_t color, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Surface& target) {
+  SDL_Rect visible;
+  if (!SDL_IntersectRect(&rect, &clip, &visible)) return;
+  for (int row = visible.y; row < visible.y + visible.h; ++row) {
+    std::fill_n(reinterpret_cast<std::uint32_t*>(PixelAt(target, visible.x, row)), visible.w, color);
   }
 }
 

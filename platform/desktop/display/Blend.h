@@ -1,8 +1,9 @@
-/// Lays pictures and colours over an opaque 32-bit surface, within its clip rectangle.
+/// Lays pictures and colours over an opaque 32-bit surface, within a clip rectangle.
 ///
 /// SDL's blitter is not used for this: it is several times slower on sprites with soft edges and on any with a tint,
-/// and freeing one of thousands of surfaces makes it search them all. A picture's clear margins are skipped and its
-/// opaque runs copied, which took the blend of a 400-puppet frame from 4.8 ms to about 1 ms.
+/// and freeing one of thousands of surfaces makes it search them all. A bare SDL loop over the 3353 sprites of a frame
+/// of 400 puppets takes 16 ms. Our loop blended every pixel of every box in 4.8 ms of that frame; skipping the clear
+/// margins and copying the opaque runs took it to 2.2 ms, on one thread.
 #pragma once
 
 #include <SDL.h>
@@ -43,9 +44,13 @@ class Cutout {
   std::vector<std::uint32_t> _rowStarts;
 };
 
-/// Puts the picture's top left corner at (x, y), with its colours and alpha multiplied by `tint`.
-void Blend(const Cutout& picture, int x, int y, Pixel tint, SDL_Surface& target);
+/// Puts the picture's top left corner at (x, y), with its colours and alpha multiplied by `tint`. Each of these
+/// touches the target's pixels within `clip` and nothing else of it, so that threads may draw apart from each other.
+void Blend(const Cutout& picture, int x, int y, Pixel tint, const SDL_Rect& clip, SDL_Surface& target);
 
-void Blend(Pixel color, const SDL_Rect& rect, SDL_Surface& target);
+void Blend(Pixel color, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Surface& target);
+
+/// `color` is the target's own, as SDL_MapRGB gives it.
+void Fill(std::uint32_t color, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Surface& target);
 
 }  // namespace vesk::platform

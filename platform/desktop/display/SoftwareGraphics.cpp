@@ -1,16 +1,11 @@
 #include "platform/desktop/display/SoftwareGraphics.h"
 
-#include "platform/desktop/display/Blend.h"
 #include "platform/desktop/display/Quads.h"
 
 namespace vesk::platform {
 namespace {
 
 constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_XRGB8888;
-
-Uint32 MapColor(const SDL_Surface& surface, Pixel color) {
-  return SDL_MapRGB(surface.format, color.r, color.g, color.b);
-}
 
 }  // namespace
 
@@ -19,6 +14,8 @@ SoftwareGraphics::SoftwareGraphics(PixelSize size) { Resize(size); }
 SoftwareGraphics::SoftwareGraphics(SDL_Window& window) : _window(&window) { Resize({1, 1}); }
 
 void SoftwareGraphics::Begin(Pixel background) {
+  // What was drawn and never shown would be cleared away.
+  _bands.Forget();
   _stamps.EndFrame();
   if (_window) {
     PixelSize size;
@@ -26,7 +23,7 @@ void SoftwareGraphics::Begin(Pixel background) {
     if (size != PixelSize{_frame->w, _frame->h}) Resize(size);
   }
   SDL_SetClipRect(_frame.get(), nullptr);
-  SDL_FillRect(_frame.get(), nullptr, MapColor(*_frame, background));
+  _bands.Fill({background.b, background.g, background.r, SDL_ALPHA_OPAQUE}, _frame->clip_rect, *_frame);
 }
 
 void SoftwareGraphics::SetClip(PixelRect clip) {
@@ -35,11 +32,12 @@ void SoftwareGraphics::SetClip(PixelRect clip) {
 }
 
 void SoftwareGraphics::Draw(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint) {
-  if (source.width > 0 && source.height > 0) _stamps.Draw(texture, source, quad, tint, *_frame);
+  if (source.width > 0 && source.height > 0) _stamps.Draw(texture, source, quad, tint, *_frame, _bands);
 }
 
 void SoftwareGraphics::Fill(const Quad& quad, Pixel color) {
   if (!IsUpright(quad)) {
+    _bands.Lay(*_frame);
     // The renderer sets the surface's clip to its own, so it is told ours.
     const SDL_Rect clip = _frame->clip_rect;
     SDL_RenderSetClipRect(_renderer.get(), &clip);
@@ -47,17 +45,16 @@ void SoftwareGraphics::Fill(const Quad& quad, Pixel color) {
     SDL_RenderFlush(_renderer.get());
     return;
   }
-  const SDL_Rect rect = CoveredPixels(quad);
-  if (color.a == SDL_ALPHA_OPAQUE) {
-    SDL_FillRect(_frame.get(), &rect, MapColor(*_frame, color));
-  } else {
-    Blend(color, rect, *_frame);
-  }
+  _bands.Fill(color, CoveredPixels(quad), *_frame);
 }
 
-Bitmap SoftwareGraphics::Capture() { return ToBitmap(*_frame); }
+Bitmap SoftwareGraphics::Capture() {
+  _bands.Lay(*_frame);
+  return ToBitmap(*_frame);
+}
 
 void SoftwareGraphics::Present() {
+  _bands.Lay(*_frame);
   SDL_Surface* shown = _window ? SDL_GetWindowSurface(_window) : nullptr;
   if (!shown) return;
   SDL_BlitSurface(_frame.get(), nullptr, shown, nullptr);
@@ -65,6 +62,7 @@ void SoftwareGraphics::Present() {
 }
 
 void SoftwareGraphics::Resize(PixelSize size) {
+  _bands.Forget();
   _renderer.reset();
   _stamps = {};
   _frame = Own(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, SDL_BITSPERPIXEL(kFrameFormat), kFrameFormat),

@@ -1,4 +1,4 @@
-/// Draws without a GPU, into memory or a window.
+/// Draws without a GPU, into memory or a window. What a frame draws is laid when it is shown or captured.
 #pragma once
 
 #include "platform/Graphics.h"
@@ -27,6 +27,7 @@ class SoftwareGraphics : public Graphics {
   SdlPtr<SDL_Surface> _frame;
   SdlPtr<SDL_Renderer> _renderer;
   Stamps _stamps;
+  Bands _bands;
 };
 
 }  // namespace vesk::platform

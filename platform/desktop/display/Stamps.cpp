@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/desktop/display/Blend.h"
 #include "platform/desktop/display/Quads.h"
 #include "platform/desktop/display/Resample.h"
 
@@ -39,7 +38,8 @@ PixelPoint ExtentOf(const Quad& quad) {
   return {std::abs(quad.across.x) + std::abs(quad.down.x), std::abs(quad.across.y) + std::abs(quad.down.y)};
 }
 
-void DrawVisiblePart(const Texture& texture, PixelRect source, Quad quad, Pixel tint, SDL_Surface& target) {
+void DrawVisiblePart(const Texture& texture, PixelRect source, Quad quad, Pixel tint, const SDL_Surface& target,
+                     Bands& bands) {
   const PixelPoint centre = CentreOf(quad);
   const PixelPoint extent = ExtentOf(quad);
   const SDL_Rect bounds =
@@ -49,17 +49,18 @@ void DrawVisiblePart(const Texture& texture, PixelRect source, Quad quad, Pixel 
   quad.corner = {quad.corner.x - visible.x, quad.corner.y - visible.y};
   Bitmap part(visible.w, visible.h);
   Resample(texture.Pixels(), source, quad, part);
-  Blend(Cutout(part), visible.x, visible.y, tint, target);
+  bands.Blend(Cutout(part), visible.x, visible.y, tint, target);
 }
 
 }  // namespace
 
 Stamps::Stamps() : _small(kSmallBytes), _large(kLargeBytes) {}
 
-void Stamps::Draw(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint, SDL_Surface& target) {
+void Stamps::Draw(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint, const SDL_Surface& target,
+                  Bands& bands) {
   const PixelPoint extent = ExtentOf(quad);
   if ((extent.x + 1) * (extent.y + 1) > kMostScreensKept * target.w * target.h) {
-    DrawVisiblePart(texture, source, quad, tint, target);
+    DrawVisiblePart(texture, source, quad, tint, target, bands);
     return;
   }
   const Key key = KeyOf(texture, source, quad);
@@ -73,8 +74,8 @@ void Stamps::Draw(const Texture& texture, PixelRect source, const Quad& quad, Pi
     stamp = &cache.Add(key, std::move(made), bytes);
   }
   const PixelPoint centre = CentreOf(quad);
-  Blend(*stamp, NearestPixel(centre.x - stamp->Width() / 2.0F), NearestPixel(centre.y - stamp->Height() / 2.0F), tint,
-        target);
+  bands.Blend(*stamp, NearestPixel(centre.x - stamp->Width() / 2.0F), NearestPixel(centre.y - stamp->Height() / 2.0F),
+              tint, target);
 }
 
 void Stamps::EndFrame() {

@@ -3,7 +3,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/RecentCache.h"
-#include "platform/desktop/display/Blend.h"
+#include "platform/desktop/display/Bands.h"
 
 struct SDL_Surface;
 
@@ -13,8 +13,9 @@ class Stamps {
  public:
   Stamps();
 
-  /// Draws to within about a pixel of `quad`: poses that close together share a stamp.
-  void Draw(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint, SDL_Surface& target);
+  /// Draws to within about a pixel of `quad`, within the target's clip: poses that close together share a stamp.
+  void Draw(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint, const SDL_Surface& target,
+            Bands& bands);
 
   void EndFrame();
 
