@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/RecentCache.h"
 #include "platform/desktop/display/GpuGraphics.h"
 #include "platform/desktop/display/SoftwareGraphics.h"
@@ -110,6 +112,23 @@ TEST(SoftwareGraphics, BlendsEveryPixelOfARowOnceWhateverItsLength) {
     graphics.Fill({{1, 0}, {static_cast<float>(length), 0}, {0, 1}}, {255, 255, 255, 128});
     const Bitmap shot = graphics.Capture();
     for (int x = 0; x < 12; ++x) ASSERT_EQ(shot.At(x, 0).g, x >= 1 && x <= length ? 128 : 0) << length << ' ' << x;
+  }
+}
+
+/// A tall screen is laid in several bands at once: what reaches across them must still be blended once in each pixel.
+TEST(SoftwareGraphics, BlendsEveryPixelOnceAcrossTheBandsOfATallScreen) {
+  constexpr int kTall = 3000;
+  Bitmap white(4, 4);
+  std::ranges::fill(white.pixels, kWhitePixel);
+  const Texture texture(white);
+  SoftwareGraphics graphics({kSide, kTall});
+  graphics.Begin(kBlack);
+  graphics.Fill({{0, 0}, {kSide / 2, 0}, {0, kTall}}, {255, 255, 255, 128});
+  graphics.Draw(texture, texture.Bounds(), {{kSide / 2, 0}, {kSide / 2, 0}, {0, kTall}}, {255, 255, 255, 128});
+  const Bitmap shot = graphics.Capture();
+  for (int y = 0; y < kTall; ++y) {
+    ASSERT_EQ(shot.At(0, y).g, 128) << y;
+    ASSERT_EQ(shot.At(kSide - 1, y).g, 128) << y;
   }
 }
 
