@@ -5,25 +5,12 @@ set -euo pipefail
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../support/expect.sh"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 game=$work/prefix/bin/vesk-siege
 content=$work/prefix/share/vesk-siege/content
 cd /
 export SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null XDG_DATA_HOME=$work/home
-
-fail() {
-  echo "FAILED: $1"
-  cat "$work/output"
-  exit 1
-}
-
-# expect STATUS PATTERN COMMAND...
-expect() {
-  local status=0
-  timeout 60 "${@:3}" >"$work/output" 2>&1 || status=$?
-  [[ $status == "$1" ]] || fail "${*:3}: status $status, not $1"
-  grep -qE -- "$2" "$work/output" || fail "${*:3}: no '$2' in the output"
-}
 
 # quits_on SIGNAL PROGRAM: the game starts, with its save in the user's data folder, and ends in good order.
 quits_on() {

@@ -5,22 +5,10 @@ set -euo pipefail
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+time_limit=120
+source "$(dirname "$0")/../support/expect.sh"
 
-fail() {
-  echo "FAILED: $1"
-  cat "$work/output"
-  exit 1
-}
-
-# expect STATUS PATTERN COMMAND...
-expect() {
-  local status=0
-  timeout 120 "${@:3}" >"$work/output" 2>&1 || status=$?
-  [[ $status == "$1" ]] || fail "${*:3}: status $status, not $1"
-  grep -qE -- "$2" "$work/output" || fail "${*:3}: no '$2' in the output"
-}
-
-# one_line STATUS PATTERN COMMAND...: the same, and all is said in one line.
+# one_line STATUS PATTERN COMMAND...: as `expect`, and all is said in one line.
 one_line() {
   expect "$@"
   [[ $(grep -cv '^info: ' "$work/output") == 1 ]] || fail "${*:3}: more than one line"

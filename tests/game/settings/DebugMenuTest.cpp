@@ -70,6 +70,19 @@ TEST_F(DebugMenuTest, WithoutACodeNothingUnlocksIt) {
   Play("hold vibration/icon 2.1 \n absent DEBUG");
 }
 
+TEST_F(DebugMenuTest, ASequenceWithAKeyThatTheLockLacksIsAFaultAndLeavesItLocked) {
+  // As the developer's sequence but for a seventh key past the four there are, where 2 would be.
+  PickUp("device", platform::AppInfo{.debugSequence = {0, 1, 1, 3, 2, 1, 7, 3}, .debugCode = kCode});
+  Play("autoplay battles 1");
+  OpenSettings();
+  EXPECT_EQ(session->Faults(), 1);
+  Play(kFirstSeven + "hold SETTING/version 3.1 \n absent access-code \n hold vibration/icon 2.1 \n absent DEBUG");
+  EXPECT_EQ(session->Faults(), 1);
+  // The fault is the one this test asks for.
+  session->Quit();
+  session.reset();
+}
+
 TEST_F(DebugMenuTest, ItsButtonsChangeBalancesAndProgressWithinTheirBounds) {
   StartWithCode(kCode);
   Unlock();
