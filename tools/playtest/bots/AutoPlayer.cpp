@@ -9,6 +9,8 @@
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
 #include "game/Scripts/Ads/ButtonAdResult.h"
 #include "game/Scripts/Battle/BattleManager.h"
+#include "game/Scripts/Battle/Stage/StageReferrence.h"
+#include "game/Scripts/Battle/Units/Soldier.h"
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
@@ -62,6 +64,11 @@ Offer CheapestLevel() {
 }
 
 bool IsFighting() { return BattleManager::Instance()->IsPlaying(); }
+
+int Standing(const SoldierList& side) {
+  return static_cast<int>(
+      std::ranges::count_if(side, [](const Ref<Soldier>& soldier) { return soldier && !soldier->IsKilled(); }));
+}
 
 /// Ends a wait that has gone on for too long.
 class Patience {
@@ -127,9 +134,19 @@ void AutoPlayer::Fight(BattleReport& report, bool tapWhateverLightsUp) {
     } else if (TapIfReady(kSpawnButtons[wanted])) {
       wanted = ChooseSoldier(wanted);
     }
-    _session.Wait(kGlanceSeconds);
+    WatchTheRoad(report);
   }
   report.seconds = Time::Now() - start;
+}
+
+void AutoPlayer::WatchTheRoad(BattleReport& report) {
+  // Frame by frame, so that no short-lived peak slips between two glances.
+  const Ref<StageReferrence> stage = StageReferrence::Instance();
+  for (const double end = Time::Now() + kGlanceSeconds; Time::Now() < end && IsFighting();) {
+    _session.Frames();
+    report.playerCrowd = std::max(report.playerCrowd, Standing(stage->PlayerList));
+    report.enemyCrowd = std::max(report.enemyCrowd, Standing(stage->EnemyList));
+  }
 }
 
 int AutoPlayer::ChooseSoldier(int previous) {

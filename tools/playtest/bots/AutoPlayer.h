@@ -19,6 +19,9 @@ struct BattleReport {
   double coins = 0;
   /// Purchases made after the battle.
   int bought = 0;
+  /// The most soldiers of each side on the road at once.
+  int playerCrowd = 0;
+  int enemyCrowd = 0;
 };
 
 class AutoPlayer {
@@ -36,6 +39,7 @@ class AutoPlayer {
  private:
   void Fight(BattleReport& report, bool tapWhateverLightsUp);
   int ChooseSoldier(int previous);
+  void WatchTheRoad(BattleReport& report);
   void Claim(BattleReport& report);
 
   int Shop(double income);

@@ -21,9 +21,9 @@ int ReadCount(Arguments& arguments, std::string_view what) {
 }
 
 Answer AnswerOf(const BattleReport& report) {
-  return {{"story", report.story},       {"rank", report.rank},    {"battle", report.battle},
-          {"tutorial", report.tutorial}, {"won", report.won},      {"seconds", RoundToEven(report.seconds * 10) / 10},
-          {"coins", report.coins},       {"bought", report.bought}};
+  return {{"story", report.story},       {"rank", report.rank},     {"battle", report.battle},
+          {"tutorial", report.tutorial}, {"won", report.won},       {"seconds", RoundToEven(report.seconds * 10) / 10},
+          {"coins", report.coins},       {"bought", report.bought}, {"crowd", {report.playerCrowd, report.enemyCrowd}}};
 }
 
 void PlayUntilStory(AutoPlayer& player, int story, Answer& battles) {
