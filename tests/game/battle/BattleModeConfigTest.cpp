@@ -57,6 +57,7 @@ TEST_F(BattleModeConfigTest, EachModeCountsItsOwnSources) {
 }
 
 TEST_F(BattleModeConfigTest, ARankUpResetsTheBattlesOnlyWithoutTheTuningAndTheRune) {
+  GameConstant::Get().KeepBattleProgressOnRankUp = true;
   EXPECT_FALSE(BattleModeConfig(ModeBattle::Classic).isBattleReset);
   GameConstant::Get().KeepBattleProgressOnRankUp = false;
   EXPECT_TRUE(BattleModeConfig(ModeBattle::Race).isBattleReset);

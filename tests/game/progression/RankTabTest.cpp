@@ -70,7 +70,8 @@ TEST_F(RankTabTest, ARankUpNeedsItsPriceTakesAllCoinsAndPaysItsPotions) {
   EXPECT_TRUE(Shows("subtab-rank/badge"));
   you.Tap("rank-up");
   EXPECT_EQ(Deck().SoldierGrade, 1);
-  EXPECT_EQ(Stage().Battle, 2);
+  // The remote defaults send a new rank back to the story's first battle.
+  EXPECT_EQ(Stage().Battle, 0);
   EXPECT_EQ(Cash(), 0);
   EXPECT_EQ(Wallet().GetCount(CurrencyKindDouble::Potion), GameConstant::Get().RewardedPotionOnRankUp);
 
