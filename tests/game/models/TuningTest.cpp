@@ -56,6 +56,8 @@ TEST_F(TuningTest, ARemoteNumberThatItsArithmeticCannotHoldIsRefusedNamedAndLeav
   for (const auto& [file, shopOpenBattleCount] : fetches) {
     SCOPED_TRACE(file);
     RelaunchModels();
+    // The content's own default, which a refused value must leave in place.
+    const float energySpeed = GameConstant::Get().EnergyChargeSpeedBaseup;
     std::ofstream(options.dataDir + "/remote-config.json") << file;
     const std::size_t logStart = LogText().size();
     Assets::Get().Load<RemoteServicesInit>("services/remote").Initialize();
@@ -65,7 +67,7 @@ TEST_F(TuningTest, ARemoteNumberThatItsArithmeticCannotHoldIsRefusedNamedAndLeav
     EXPECT_EQ(tuning.DailyEnergyRewardBaseUp, 0);
     EXPECT_EQ(tuning.StageBaseFood_1_1, 2);
     EXPECT_EQ(tuning.CardOpenBattleCount, 5);
-    EXPECT_EQ(tuning.EnergyChargeSpeedBaseup, 0.18F);
+    EXPECT_EQ(tuning.EnergyChargeSpeedBaseup, energySpeed);
     EXPECT_EQ(tuning.EnemyStateMultiHp_1_1, 1.0);
     EXPECT_EQ(tuning.StoryupPurchaseKind, 0);
     EXPECT_EQ(tuning.ShopOpenBattleCount, shopOpenBattleCount);
