@@ -106,6 +106,26 @@ TEST_F(Registries, SavesAreThrottledButTheOneAtQuitNever) {
   EXPECT_EQ(TakeJournal(), fullSave);
 }
 
+TEST_F(Registries, AMomentThatACrashMustNotUndoSavesOnceWhenItsFrameEndsWhateverTheThrottle) {
+  LoadModels("lists/first lists/second");
+  Engine& engine = Engine::Get();
+  Wait(1);
+  engine.SetFocused(false);
+  TakeJournal();
+
+  // A purchase and its goods come in one frame, but not in one call.
+  Models::Instance()->SaveAtEndOfFrame();
+  Models::Instance()->SaveAtEndOfFrame();
+  EXPECT_EQ(TakeJournal(), "");
+  Frames();
+  EXPECT_EQ(TakeJournal(), ">n>a>z>a!");
+  Frames();
+  EXPECT_EQ(TakeJournal(), "");
+
+  engine.SetPaused(true);
+  EXPECT_EQ(TakeJournal(), "");
+}
+
 TEST_F(Registries, ASecondRegistryGoesWithoutLoadingOrSaving) {
   LoadModels("lists/first");
   const Ref<Models> first = Models::Instance();

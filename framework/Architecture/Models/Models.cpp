@@ -1,6 +1,7 @@
 #include "framework/Architecture/Models/Models.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
@@ -72,6 +73,16 @@ bool Models::TryAdd(IModel& model) {
 
 void Models::Save() {
   if (Time::RealNow() - _lastSaveTime > kSaveInterval) SaveNow();
+}
+
+void Models::SaveAtEndOfFrame() {
+  if (!std::exchange(_isSaveDue, true)) Run(SaveWhenFrameEnds());
+}
+
+Routine Models::SaveWhenFrameEnds() {
+  co_await EndOfFrame{};
+  _isSaveDue = false;
+  SaveNow();
 }
 
 void Models::SaveNow() {

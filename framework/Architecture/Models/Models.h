@@ -33,6 +33,9 @@ class Models : public SingletonBehaviour<Models> {
 
   /// Saves every model, unless the last save is no more than half a second old.
   void Save();
+  /// Saves every model once all of this frame's changes are made, however recent the last save. For the moments that a
+  /// crash must not undo: the end of a battle, a purchase, coins paid. Calls within one frame save once.
+  void SaveAtEndOfFrame();
 
  private:
   struct Entry {
@@ -52,12 +55,14 @@ class Models : public SingletonBehaviour<Models> {
   void Register(ModelListBase& list);
   bool TryAdd(IModel& model);
   void SaveNow();
+  Routine SaveWhenFrameEnds();
 
   std::vector<Ref<ModelListBase>> _modelLists;
   std::unordered_map<std::type_index, Entry> _models;
   std::vector<ISavableModel*> _savables;
   double _lastSaveTime = 0;
   bool _isInited = false;
+  bool _isSaveDue = false;
 };
 
 template <class T>

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
+#include "framework/Architecture/Models/Common/ModelOtherSaveData.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/CashStackView.h"
@@ -21,6 +23,22 @@ namespace vesk {
 namespace {
 
 constexpr double kMinimumCash = 9;
+
+/// The coins of a result that was shown and not yet claimed.
+struct OwedCash {
+  void Describe(Fields& f) {
+    f("Mode", Mode);
+    f("Cash", Cash);
+  }
+
+  ModeWQ Mode = ModeWQ::Classic;
+  double Cash = 0;
+};
+
+constexpr const char* kOwedKey = "OwedBattleCash";
+
+/// Never restored from the cloud, where another device's result would be paid twice.
+ModelOtherSaveData& Owed() { return GetModel<ModelOtherSaveData>(); }
 constexpr float kAdMultiple = 2;
 
 // Where a coin lands, in world units.
@@ -131,14 +149,25 @@ void CashStack::Double() {
   SetCashText();
 }
 
+void CashStack::OweCash() { Owed().SetData(kOwedKey, OwedCash{.Mode = _mode, .Cash = _cash}); }
+
 void CashStack::ClaimCash() {
+  Owed().Data.SaveDic.Remove(kOwedKey);
   CurrentCurrency().claim->Raise(_cash);
   _cash = 0;
 }
 
-const CashStack::Currency& CashStack::CurrentCurrency() const {
-  if (_mode == ModeWQ::Event) return _event;
-  return _mode == ModeWQ::Race ? _race : _classic;
+bool CashStack::PayOwedCash() {
+  const std::optional<OwedCash> owed = Owed().GetData<std::optional<OwedCash>>(kOwedKey, std::nullopt);
+  if (!owed) return false;
+  Owed().Data.SaveDic.Remove(kOwedKey);
+  CurrencyOf(owed->Mode).claim->Raise(owed->Cash);
+  return true;
+}
+
+const CashStack::Currency& CashStack::CurrencyOf(ModeWQ mode) const {
+  if (mode == ModeWQ::Event) return _event;
+  return mode == ModeWQ::Race ? _race : _classic;
 }
 
 }  // namespace vesk

@@ -29,8 +29,14 @@ class CashStack : public Component {
   // At the end of a battle, in this order.
 
   void SetMinimumGuarantee();
+  /// Puts the plain amount on record until it is claimed, so that a run which ends with the result open pays it at
+  /// the next launch.
+  void OweCash();
   void Double();
   void ClaimCash();
+
+  /// Pays what an earlier run left on record. False when it left nothing.
+  bool PayOwedCash();
 
  private:
   /// What differs between the play modes.
@@ -47,7 +53,8 @@ class CashStack : public Component {
 
   void FlyCoin(double value, Vec2 from);
   void Collect(double value);
-  const Currency& CurrentCurrency() const;
+  const Currency& CurrentCurrency() const { return CurrencyOf(_mode); }
+  const Currency& CurrencyOf(ModeWQ mode) const;
 
   Ref<GameEventListenerSoldier> _onKillEnemy;
   Ref<GameEventListenerDouble> _onHitCastle;

@@ -92,6 +92,8 @@ bool WalletBase<Kind, Amount>::TryUse(Kind kind, Amount need) {
   _usedItemCounts[kind] = CappedSum(GetUsedCount(kind), need);
   SetBalance(kind, GetCount(kind) - need);
   OnUseSuccess.Raise(kind, need);
+  // A price on disk without its goods, or goods that a crash takes back, would both wrong the player.
+  if (const Ref<Models> models = Models::Instance()) models->SaveAtEndOfFrame();
   return true;
 }
 

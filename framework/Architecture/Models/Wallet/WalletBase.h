@@ -34,7 +34,8 @@ class WalletBase : public ScriptableSavableModelBase {
   bool CanUse(Kind kind, Amount need);
   /// Only reports whether the spend would succeed now; it holds nothing back.
   void ReserveUse(Kind kind, Amount need);
-  /// A locked kind is refused without `OnUseFailure`.
+  /// A locked kind is refused without `OnUseFailure`. A spend saves every model when the frame ends, so that what it
+  /// paid for must be granted in the same frame.
   bool TryUse(Kind kind, Amount need);
 
   /// Locks are not saved.

@@ -60,6 +60,8 @@ void BattleEnding::Describe(Fields& f) {
 
 // The listeners and the retire button are on this screen, so they are silent while it is left.
 void BattleEnding::Started() {
+  // The coins of a result that an earlier run left open.
+  if (_cashStack->PayOwedCash()) Models::Instance()->SaveAtEndOfFrame();
   StageReferrence::Instance()->RetireBtn->OnClick.Add(this, &BattleEnding::OnRetireBtnClicked);
   Result(PopUpKey::RESULT_WIN).RewardedAdBtn->AddListener(this, &BattleEnding::OnClickClaim2xAdBtnWin);
   Result(PopUpKey::RESULT_LOSE).RewardedAdBtn->AddListener(this, &BattleEnding::OnClickClaim2xAdBtn);
@@ -71,9 +73,12 @@ void BattleEnding::Started() {
 
 bool BattleEnding::IsUndecided() const { return _stage == Stage::Undecided && _battleManager->IsPlaying(); }
 
+// Whatever the battle's end changes in this frame (the story, counters, a gift) is saved with it, or a crash would
+// leave it with the army and wallet of an earlier time.
 void BattleEnding::Decide() {
   _stage = Stage::ResultDue;
   _abilities->HideButtons();
+  Models::Instance()->SaveAtEndOfFrame();
 }
 
 void BattleEnding::OnWin() {
@@ -81,12 +86,10 @@ void BattleEnding::OnWin() {
   Decide();
   _battleManager->Win();
   switch (PlayModeManager::GetPlayMode()) {
-    case ModeWQ::Classic: OnWinNormal(); break;
-    case ModeWQ::Race: OnWinRace(); break;
-    case ModeWQ::Event: OnWinEvent(); break;
+    case ModeWQ::Classic: return OnWinNormal();
+    case ModeWQ::Race: return OnWinRace();
+    case ModeWQ::Event: return OnWinEvent();
   }
-  // The story is saved at once. Without the rest, a crash would leave it with the army and wallet of an earlier time.
-  Models::Instance()->Save();
 }
 
 void BattleEnding::OnWinNormal() {
@@ -197,6 +200,8 @@ void BattleEnding::OnShowLoseResult() {
 void BattleEnding::ShowResult(std::string_view key, void (BattleEnding::*onClose)()) {
   _stage = Stage::ResultShown;
   _cashStack->SetMinimumGuarantee();
+  _cashStack->OweCash();
+  Models::Instance()->SaveAtEndOfFrame();
   _cashStack->SetCashText();
   PopUpBattleResult& result = Result(key);
   result.SetActiveRewardedAdBtn(!_battleManager->IsTutorialBattle() &&
@@ -221,6 +226,7 @@ void BattleEnding::ClaimDoubled(std::string_view key) {
 void BattleEnding::OnClickClaimBtn() {
   _stage = Stage::Undecided;
   _cashStack->ClaimCash();
+  Models::Instance()->SaveAtEndOfFrame();
   OnClaimed.Raise();
 }
 
