@@ -4,6 +4,8 @@
 #include "app/types/Types.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/TypeRegistry.h"
+#include "framework/CloudSave/CloudSaveManager.h"
+#include "framework/CloudSave/Preferences.h"
 #include "platform/MainThread.h"
 #include "platform/RemoteServices.h"
 #include "platform/Storage.h"
@@ -17,6 +19,8 @@ Application::Application(const LaunchOptions& options) : _options(options), _ser
 
 void Application::StartRun() {
   _engine.emplace(*_services, _options.contentFolders, _options.seed);
+  // Before anything can be mirrored: the cloud may hold newer progress than the spare copy.
+  if (_services->storage->HasFallenBack()) Preferences::SetInt(CloudSaveManager::CLOUD_HOLD, 1);
   AddAllTypes(TypeRegistry::Get());
   if (!_options.firstScene.empty()) SceneLoader::Get().LoadNow(_options.firstScene);
 }

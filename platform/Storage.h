@@ -44,6 +44,8 @@ class Storage {
   virtual bool NeedsRecovery() const = 0;
   /// Replaces every value by the spare copy's, so the game must be started anew around this call.
   virtual void Recover() = 0;
+  /// Whether this run's values are the spare copy's, or a fresh start's, in place of a save that could not be read.
+  virtual bool HasFallenBack() const = 0;
 
   /// The oldest notice that has not been taken yet.
   virtual std::optional<StorageNotice> TakeNotice() = 0;

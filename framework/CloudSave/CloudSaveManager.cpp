@@ -17,6 +17,8 @@ bool CloudSaveManager::IsAutoLogin() { return Preferences::GetInt(autoLoginKeySt
 
 bool CloudSaveManager::IsCloudLoadWait() { return Preferences::GetInt(CLOUD_LOAD) == 1; }
 
+bool CloudSaveManager::IsCloudHold() { return Preferences::GetInt(CLOUD_HOLD) == 1; }
+
 void CloudSaveManager::Describe(Fields& f) { f("cloudSaveEnabled", _cloudSaveEnabled); }
 
 void CloudSaveManager::Started() {

@@ -16,11 +16,15 @@ class CloudSaveManager : public SingletonBehaviour<CloudSaveManager> {
  public:
   /// The preference that is 1 while a restore is pending.
   static constexpr std::string_view CLOUD_LOAD = "CLOUD_LOAD";
+  /// The preference that is 1 from the moment the save falls back on its spare copy until the player, told of it,
+  /// restores or plays on. Till then the cloud may hold newer progress, which the older state must not overwrite.
+  static constexpr std::string_view CLOUD_HOLD = "CLOUD_HOLD";
 
   /// Whether the player has ever signed in on this installation.
   static bool IsAutoLogin();
   static bool IsCloudLoadWait();
-  static bool IsEnableSave() { return IsAutoLogin() && !IsCloudLoadWait(); }
+  static bool IsCloudHold();
+  static bool IsEnableSave() { return IsAutoLogin() && !IsCloudLoadWait() && !IsCloudHold(); }
 
   void Describe(Fields& f) override;
 

@@ -63,6 +63,7 @@ void SqliteStorage::FallBackOnSpare() {
   _changed = {};
   _isCommitDue = true;
   _isSpareDue = true;
+  _hasFallenBack = true;
   Tell(_spare ? StorageNotice::RestoredFromSpare : StorageNotice::StartedFresh);
 }
 

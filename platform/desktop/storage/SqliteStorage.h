@@ -30,6 +30,7 @@ class SqliteStorage : public Storage {
   void ReportUnreadable(Store store, std::string_view key) override;
   bool NeedsRecovery() const override { return !_unreadable.empty(); }
   void Recover() override;
+  bool HasFallenBack() const override { return _hasFallenBack; }
   std::optional<StorageNotice> TakeNotice() override;
 
  private:
@@ -64,6 +65,7 @@ class SqliteStorage : public Storage {
   bool _isCommitDue = false;
   bool _isCommitOwed = false;
   bool _isSpareDue = true;
+  bool _hasFallenBack = false;
 };
 
 }  // namespace vesk::platform
