@@ -6,6 +6,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "framework/CloudSave/CloudSaveManager.h"
 #include "framework/CloudSave/Preferences.h"
+#include "platform/Cloud.h"
 #include "platform/MainThread.h"
 #include "platform/RemoteServices.h"
 #include "platform/Storage.h"
@@ -27,7 +28,10 @@ void Application::StartRun() {
 
 void Application::RunFrame(float elapsed, Engine::Drawing drawing) {
   // Without a display frames take no real time, so the workers' answers would come on a frame of chance.
-  if (_options.headless) _services->remote->WaitForWorkers();
+  if (_options.headless) {
+    _services->remote->WaitForWorkers();
+    _services->cloud->WaitForPushes();
+  }
   _engine->RunFrame(elapsed, drawing);
   RecoverSave();
 }

@@ -46,6 +46,8 @@ class Cloud {
   virtual void Set(const std::string& key, CloudValue value) = 0;
 
   virtual void SetMode(ServiceMode mode) = 0;
+  /// Returns once every push asked for so far has been made and answered, for runs whose frames take no real time.
+  virtual void WaitForPushes() = 0;
 };
 
 }  // namespace vesk::platform

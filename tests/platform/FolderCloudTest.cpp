@@ -34,6 +34,7 @@ struct Device {
   }
 
   void RunFrame() {
+    cloud.WaitForPushes();
     for (const auto& callback : mainThread.TakePosted()) callback();
     storage.Commit();
   }

@@ -113,9 +113,38 @@ void FolderCloud::Load() {
 
 void FolderCloud::Push() {
   if (_mode == ServiceMode::Hang) return AnswerLater([this] { Push(); });
-  // The file is written at once, since no frame follows the push that is asked for at quit.
-  const bool success = _isSignedIn && _options.cloudSave && Attempt("push", [this] { MergeIntoCloud(); });
-  AnswerLater([this, success] { Notify(_listener.saveComplete, success); });
+  if (!_isSignedIn || !_options.cloudSave || !Attempt("push", [] {})) {
+    return AnswerLater([this] { Notify(_listener.saveComplete, false); });
+  }
+  // The frame only copies the cache. The file is merged and written on the pushing thread, which is waited for when
+  // the cloud goes, since no frame follows the push that is asked for at quit.
+  {
+    const std::lock_guard lock(_pushMutex);
+    if (std::exchange(_hasUnpushed, false)) _pushRequest.cache = _cache;
+    ++_pushRequest.answersOwed;
+  }
+  _pushing.Request();
+}
+
+void FolderCloud::PushRound() {
+  PushRequest request;
+  {
+    const std::lock_guard lock(_pushMutex);
+    request = std::exchange(_pushRequest, {});
+  }
+  std::optional<std::string> failure;
+  try {
+    if (request.cache) MergeIntoCloud(*request.cache);
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  _mainThread.Post([this, failure, answers = request.answersOwed] {
+    if (failure) {
+      Log(LogLevel::Warning, fmt::format("Cloud push failed: {}", *failure));
+      _hasUnpushed = true;
+    }
+    for (int answer = 0; answer < answers; ++answer) Notify(_listener.saveComplete, !failure);
+  });
 }
 
 std::optional<CloudValue> FolderCloud::Find(const std::string& key) const {
@@ -166,8 +195,7 @@ void FolderCloud::MergeFromCloud() {
   if (!changed.empty()) Notify(_listener.newValues, changed);
 }
 
-void FolderCloud::MergeIntoCloud() {
-  if (!_hasUnpushed) return;
+void FolderCloud::MergeIntoCloud(const Entries& cache) {
   const FolderLock lock(_folder, FolderLock::IfTaken::Wait);
   const std::filesystem::path file = FileIn(_folder);
   const std::optional<std::string> text = files::Read(file);
@@ -177,13 +205,12 @@ void FolderCloud::MergeIntoCloud() {
   } catch (const std::exception&) {
     Log(LogLevel::Warning, fmt::format("The damaged cloud file is kept as {}", files::KeepAside(file).string()));
   }
-  for (const auto& [key, entry] : _cache) {
+  for (const auto& [key, entry] : cache) {
     if (Entry& theirs = merged[key]; entry.writtenAt >= theirs.writtenAt) theirs = entry;
   }
   Json json = Json::object();
   for (const auto& [key, entry] : merged) json[key] = ToJson(entry);
   files::WriteWhole(file, Print(json, 1));
-  _hasUnpushed = false;
 }
 
 void FolderCloud::Keep(const std::string& key, Entry entry) {

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <optional>
 
 #include "platform/Cloud.h"
+#include "platform/desktop/BackgroundWork.h"
 
 namespace vesk::platform {
 
@@ -34,12 +37,15 @@ class FolderCloud : public Cloud {
   void Set(const std::string& key, CloudValue value) override;
   /// Requests that hung are served once the mode is another.
   void SetMode(ServiceMode mode) override;
+  void WaitForPushes() override { _pushing.Wait(); }
 
  private:
   void AnswerLater(std::function<void()> answer);
   bool Attempt(std::string_view what, const std::function<void()>& request);
   void MergeFromCloud();
-  void MergeIntoCloud();
+  /// On the pushing thread.
+  void PushRound();
+  void MergeIntoCloud(const Entries& cache);
   void Keep(const std::string& key, Entry entry);
 
   std::filesystem::path _folder;
@@ -52,6 +58,17 @@ class FolderCloud : public Cloud {
   Entries _cache;
   bool _isSignedIn = false;
   bool _hasUnpushed = true;
+
+  /// What the pushing thread is to merge into the cloud file next: the whole cache as it was when a push was asked
+  /// for, and whether that push is to be answered. Guarded by `_pushMutex`.
+  struct PushRequest {
+    std::optional<Entries> cache;
+    int answersOwed = 0;
+  };
+  std::mutex _pushMutex;
+  PushRequest _pushRequest;
+  /// Last, so that it is stopped before the rest goes.
+  BackgroundWork _pushing{[this] { PushRound(); }};
 };
 
 }  // namespace vesk::platform
