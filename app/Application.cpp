@@ -31,6 +31,7 @@ void Application::RunFrame(float elapsed, Engine::Drawing drawing) {
   if (_options.headless) {
     _services->remote->WaitForWorkers();
     _services->cloud->WaitForPushes();
+    _services->storage->WaitForWrites();
   }
   _engine->RunFrame(elapsed, drawing);
   RecoverSave();

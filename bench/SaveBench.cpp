@@ -65,6 +65,8 @@ double ReadsAndWrites() {
 void FrameThatSavedNothing(benchmark::State& state) {
   BenchRun run("Saves");
   run.Frames(1, Engine::Drawing::Skip);
+  // The launch's first commit renews the spare.
+  Platform().storage->WaitForWrites();
   const double first = ReadsAndWrites();
   const double before = ReadsAndWrites();
   for ([[maybe_unused]] auto iteration : state) run.Frames(1, Engine::Drawing::Skip);

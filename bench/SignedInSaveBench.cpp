@@ -51,6 +51,9 @@ void SignedInSaveCostsTheFrame(benchmark::State& state) {
   run.Frames(90, Engine::Drawing::Skip);
   if (!CloudSaveManager::Instance()->IsLogin()) state.SkipWithError("the cloud did not sign in");
 
+  // Reading the count is itself a read or two.
+  const double first = ThreadReadsAndWrites();
+  const double costOfCounting = ThreadReadsAndWrites() - first;
   double frameMs = 0;
   double ioCalls = 0;
   int round = 0;
@@ -63,7 +66,7 @@ void SignedInSaveCostsTheFrame(benchmark::State& state) {
     Models::Instance()->SaveAtEndOfFrame();
     run.Frames(1, Engine::Drawing::Skip);
     frameMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    ioCalls += ThreadReadsAndWrites() - callsBefore;
+    ioCalls += ThreadReadsAndWrites() - callsBefore - costOfCounting;
   }
   const auto rounds = static_cast<double>(state.iterations());
   state.counters["of_budget"] = frameMs / rounds / kBudgetMs;

@@ -32,9 +32,12 @@ class Storage {
   virtual void Set(Store store, std::string_view key, std::string json) = 0;
   virtual void Erase(Store store, std::string_view key) = 0;
 
-  /// Ends a frame. Does no I/O unless a value changed, or one was saved while an earlier commit is still owed.
+  /// Ends a frame. Does no I/O unless a value changed, or one was saved while an earlier commit is still owed. The
+  /// disk may be written after the call, but each frame's changes reach it whole or not at all.
   virtual void Commit() = 0;
-  /// Ends a run in good order: commits, and keeps the result as the spare copy.
+  /// Returns once all that was committed is on disk, or has failed. For runs whose frames take no real time.
+  virtual void WaitForWrites() = 0;
+  /// Ends a run in good order: commits, keeps the result as the spare copy, and waits for the disk.
   virtual void Close() = 0;
   /// Makes the next launch a fresh install. Nothing that this run writes afterwards reaches the disk.
   virtual void EraseEverything() = 0;

@@ -42,8 +42,11 @@ void CloudPrefs::Set(const std::string& key, bool value) { Platform().cloud->Set
 void CloudPrefs::Set(const std::string& key, DateTime value) { Platform().cloud->Set(key, value.Ticks()); }
 void CloudPrefs::Set(const std::string& key, const std::string& value) { Platform().cloud->Set(key, Escape(value)); }
 
+// Most records of a save are as they were, and their cloud values then stay as they are.
 void CloudPrefs::SetSerialized(const std::string& key, std::string_view bytes) {
-  Platform().cloud->Set(key, ToBase64(bytes));
+  Encoded& encoded = _encoded[key];
+  if (encoded.base64.empty() || encoded.bytes != bytes) encoded = {std::string(bytes), ToBase64(bytes)};
+  Platform().cloud->Set(key, encoded.base64);
 }
 
 int CloudPrefs::Get(const std::string& key, int initial) { return Read(_intDic, key, initial); }

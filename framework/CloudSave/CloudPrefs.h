@@ -32,6 +32,12 @@ class CloudPrefs {
   std::string GetSerialized(const std::string& key);
 
  private:
+  /// The last serialised form written under each key, and its Base64, which a save of the same record reuses.
+  struct Encoded {
+    std::string bytes;
+    std::string base64;
+  };
+  std::map<std::string, Encoded, std::less<>> _encoded;
   std::map<std::string, int> _intDic;
   std::map<std::string, bool> _boolDic;
   std::map<std::string, std::int64_t> _timeDic;

@@ -61,6 +61,23 @@ TEST(FolderCloud, TheNewestWriteOfEachKeyWinsWhicheverIsPushedLast) {
   for (const auto& [key, entry] : values) EXPECT_EQ(first.cloud.Find(key), entry.value) << key;
 }
 
+TEST(FolderCloud, TheNextRunFindsEveryKindOfValueInTheCacheAsItWasSet) {
+  const TempFolder root;
+  Device device(root, "first");
+  const std::pair<const char*, CloudValue> values[] = {
+      {"number", -7},
+      {"flag", true},
+      {"ticks", std::int64_t{639'000'000'000'000'001}},
+      {"base64", "eyJMdiI6IDN9+/=="},
+      {"quoted", R"(a"b\c)"},
+      {"accented", "caf\u00e9 \n end"},
+      {"empty", ""},
+  };
+  for (const auto& [key, value] : values) device.cloud.Set(key, value);
+  const FolderCloud nextRun(root.Path() / "cloud", device.storage, device.mainThread);
+  for (const auto& [key, value] : values) EXPECT_EQ(nextRun.Find(key), value) << key;
+}
+
 TEST(FolderCloud, WhatCouldNotBePushedIsPushedByTheNextRun) {
   const TempFolder root;
   {

@@ -96,7 +96,10 @@ TEST_F(SqliteStorageTest, AProcessKilledWhileSavingLeavesOneWholeFrame) {
         storage.Set(Store::Preferences, "frame", std::to_string(frame));
         for (int key = 0; key < kKeys; ++key) storage.Set(Store::SaveFile, std::to_string(key), valueAt(frame));
         storage.Commit();
-        if (waitsForCommit && frame == lastFrame + 1) raise(SIGSTOP);
+        if (waitsForCommit && frame == lastFrame + 1) {
+          storage.WaitForWrites();
+          raise(SIGSTOP);
+        }
       }
     }
     if (waitsForCommit) {
@@ -165,6 +168,7 @@ TEST_F(SqliteStorageTest, AnUnreadableValueIsNotOverwrittenByTheRunThatFoundIt) 
   ASSERT_TRUE(storage.NeedsRecovery());
   storage.Recover();
   storage.Commit();
+  storage.WaitForWrites();
 
   EXPECT_EQ(ValueOf(storage, "coins"), "7");
   EXPECT_EQ(storage.TakeNotice(), StorageNotice::RestoredFromSpare);
@@ -230,6 +234,7 @@ TYPED_TEST(FailedWriteTest, TellsOnceKeepsTheOldSaveAndTriesAgainAtTheNextSave) 
     storage.Set(Store::SaveFile, "coins", coins);
     storage.Commit();
   }
+  storage.WaitForWrites();
   obstacle.reset();
   EXPECT_EQ(storage.TakeNotice(), StorageNotice::WriteFailed);
   EXPECT_EQ(storage.TakeNotice(), std::nullopt);
@@ -237,6 +242,7 @@ TYPED_TEST(FailedWriteTest, TellsOnceKeepsTheOldSaveAndTriesAgainAtTheNextSave) 
 
   storage.Set(Store::SaveFile, "coins", "3");
   storage.Commit();
+  storage.WaitForWrites();
   SaveContents onDisk = SaveDatabase(this->SaveFile()).Read();
   EXPECT_EQ(onDisk[Store::SaveFile]["coins"], "3");
   EXPECT_EQ(onDisk[Store::SaveFile]["deck"], LongText(200'000));
@@ -247,6 +253,7 @@ TEST_F(SqliteStorageTest, AFolderThatCannotBeMadeIsReportedAndTriedAgain) {
   SqliteStorage storage(Folder() / "blocked/data");
   storage.Set(Store::SaveFile, "coins", "1");
   storage.Commit();
+  storage.WaitForWrites();
   EXPECT_EQ(storage.TakeNotice(), StorageNotice::WriteFailed);
   fs::remove(Folder() / "blocked");
   storage.Close();

@@ -6,6 +6,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/render/Renderer.h"
 #include "platform/Clock.h"
+#include "platform/Storage.h"
 #include "platform/desktop/display/HeadlessWindow.h"
 #include "tools/playtest/PlayError.h"
 #include "tools/support/Checkout.h"
@@ -45,6 +46,10 @@ void PlaySession::Kill() {
   WriteSaved(_options.dataDir, _planted);
 }
 
+void PlaySession::WaitForDisk() {
+  if (IsRunning()) Platform().storage->WaitForWrites();
+}
+
 void PlaySession::Relaunch() {
   Quit();
   Launch();
@@ -56,6 +61,7 @@ void PlaySession::KillAndLaunch() {
 }
 
 void PlaySession::Plant(platform::Store store, const std::string& key, std::string json) {
+  WaitForDisk();
   _planted[store][key] = std::move(json);
   WriteSaved(_options.dataDir, _planted);
 }

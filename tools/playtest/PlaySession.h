@@ -37,6 +37,8 @@ class PlaySession {
   /// Writes a value to disk, now and again when this run ends, so that the next launch finds it whatever this one
   /// saves.
   void Plant(platform::Store store, const std::string& key, std::string json);
+  /// Lets the game's writes reach the disk, as they would while a player looked.
+  void WaitForDisk();
   void SetServiceMode(std::string_view service, platform::ServiceMode mode);
   void MoveClock(TimeSpan span);
 

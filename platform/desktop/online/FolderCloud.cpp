@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -59,6 +60,15 @@ std::string Print(const Json& json, int indent = -1) {
   return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
+/// `Print(ToJson(entry))`, written straight out for a text that JSON takes as it is, such as Base64: a save writes
+/// many, and long ones.
+std::string RowOf(const FolderCloud::Entry& entry) {
+  const auto* text = std::get_if<std::string>(&entry.value);
+  const auto isPlain = [](char letter) { return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\'; };
+  if (!text || !std::ranges::all_of(*text, isPlain)) return Print(ToJson(entry));
+  return fmt::format(R"({{"{}":"{}","{}":{}}})", kKindNames[entry.value.index()], *text, kWrittenAt, entry.writtenAt);
+}
+
 std::int64_t Now() {
   using namespace std::chrono;
   return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
@@ -80,6 +90,7 @@ FolderCloud::FolderCloud(std::filesystem::path folder, Storage& storage, MainThr
       Log(LogLevel::Warning, fmt::format("The cached cloud value \"{}\" is ignored: {}", key, error.what()));
     }
   }
+  _pushed = _cache;
 }
 
 void FolderCloud::Initialize(Options options) {
@@ -120,9 +131,11 @@ void FolderCloud::Push() {
   // the cloud goes, since no frame follows the push that is asked for at quit.
   {
     const std::lock_guard lock(_pushMutex);
-    if (std::exchange(_hasUnpushed, false)) _pushRequest.cache = _cache;
+    for (const std::string& key : _unpushed) _pushRequest.changes[key] = _cache.at(key);
+    _pushRequest.isMergeDue |= std::exchange(_hasUnpushed, false);
     ++_pushRequest.answersOwed;
   }
+  _unpushed.clear();
   _pushing.Request();
 }
 
@@ -132,9 +145,10 @@ void FolderCloud::PushRound() {
     const std::lock_guard lock(_pushMutex);
     request = std::exchange(_pushRequest, {});
   }
+  for (auto& [key, entry] : request.changes) _pushed[key] = std::move(entry);
   std::optional<std::string> failure;
   try {
-    if (request.cache) MergeIntoCloud(*request.cache);
+    if (request.isMergeDue) MergeIntoCloud();
   } catch (const std::exception& error) {
     failure = error.what();
   }
@@ -158,6 +172,7 @@ void FolderCloud::Set(const std::string& key, CloudValue value) {
   if (old != _cache.end() && old->second.value == value) return;
   const std::int64_t earliest = old == _cache.end() ? 0 : old->second.writtenAt + 1;
   Keep(key, {std::move(value), std::max(Now(), earliest)});
+  _unpushed.insert(key);
   _hasUnpushed = true;
 }
 
@@ -195,7 +210,7 @@ void FolderCloud::MergeFromCloud() {
   if (!changed.empty()) Notify(_listener.newValues, changed);
 }
 
-void FolderCloud::MergeIntoCloud(const Entries& cache) {
+void FolderCloud::MergeIntoCloud() {
   const FolderLock lock(_folder, FolderLock::IfTaken::Wait);
   const std::filesystem::path file = FileIn(_folder);
   const std::optional<std::string> text = files::Read(file);
@@ -205,7 +220,7 @@ void FolderCloud::MergeIntoCloud(const Entries& cache) {
   } catch (const std::exception&) {
     Log(LogLevel::Warning, fmt::format("The damaged cloud file is kept as {}", files::KeepAside(file).string()));
   }
-  for (const auto& [key, entry] : cache) {
+  for (const auto& [key, entry] : _pushed) {
     if (Entry& theirs = merged[key]; entry.writtenAt >= theirs.writtenAt) theirs = entry;
   }
   Json json = Json::object();
@@ -214,7 +229,7 @@ void FolderCloud::MergeIntoCloud(const Entries& cache) {
 }
 
 void FolderCloud::Keep(const std::string& key, Entry entry) {
-  _storage.Set(Store::CloudCache, key, Print(ToJson(entry)));
+  _storage.Set(Store::CloudCache, key, RowOf(entry));
   _cache[key] = std::move(entry);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include "platform/Cloud.h"
 #include "platform/desktop/BackgroundWork.h"
@@ -45,7 +46,7 @@ class FolderCloud : public Cloud {
   void MergeFromCloud();
   /// On the pushing thread.
   void PushRound();
-  void MergeIntoCloud(const Entries& cache);
+  void MergeIntoCloud();
   void Keep(const std::string& key, Entry entry);
 
   std::filesystem::path _folder;
@@ -59,14 +60,19 @@ class FolderCloud : public Cloud {
   bool _isSignedIn = false;
   bool _hasUnpushed = true;
 
-  /// What the pushing thread is to merge into the cloud file next: the whole cache as it was when a push was asked
-  /// for, and whether that push is to be answered. Guarded by `_pushMutex`.
+  /// The keys set since the last push.
+  std::set<std::string> _unpushed;
+  /// What the pushing thread is to merge into the cloud file next: the entries set since the last push, and how many
+  /// pushes are to be answered. Guarded by `_pushMutex`.
   struct PushRequest {
-    std::optional<Entries> cache;
+    Entries changes;
+    bool isMergeDue = false;
     int answersOwed = 0;
   };
   std::mutex _pushMutex;
   PushRequest _pushRequest;
+  /// The pushing thread's copy of the cache.
+  Entries _pushed;
   /// Last, so that it is stopped before the rest goes.
   BackgroundWork _pushing{[this] { PushRound(); }};
 };

@@ -44,6 +44,7 @@ void SqliteStorage::ReadSave() {
   try {
     if (fs::exists(file)) {
       _contents = _database.emplace(file).Read();
+      _disk = _contents;
       _fileState = FileState::InStep;
     } else if (_spare) {
       FallBackOnSpare();
@@ -57,12 +58,16 @@ void SqliteStorage::ReadSave() {
   }
 }
 
+// While the writing thread is idle.
 void SqliteStorage::FallBackOnSpare() {
   _database.reset();
   _contents = _spare.value_or(SaveContents{});
+  _disk = _contents;
   _changed = {};
-  _isCommitDue = true;
+  _unwritten = {};
+  _isWriteDue = true;
   _isSpareDue = true;
+  _isRoundDue = true;
   _hasFallenBack = true;
   Tell(_spare ? StorageNotice::RestoredFromSpare : StorageNotice::StartedFresh);
 }
@@ -79,7 +84,7 @@ std::vector<std::string> SqliteStorage::Keys(Store store) const {
 }
 
 void SqliteStorage::Set(Store store, std::string_view key, std::string json) {
-  _isCommitDue |= _isCommitOwed;
+  _isCommitDue |= _isWriteOwed;
   if (const std::string* old = Find(store, key); old && *old == json) return;
   _contents[store][std::string(key)] = std::move(json);
   _changed[store].emplace(key);
@@ -93,21 +98,68 @@ void SqliteStorage::Erase(Store store, std::string_view key) {
 }
 
 void SqliteStorage::Commit() {
-  if (_fileState == FileState::Erased || NeedsRecovery()) return;
-  if (std::exchange(_isCommitDue, false)) {
+  TakeWritersNotice();
+  if (_isErased || NeedsRecovery()) return;
+  if (std::exchange(_isCommitDue, false) | std::exchange(_isRoundDue, false)) HandOver(false);
+}
+
+void SqliteStorage::HandOver(bool renewSpare) {
+  {
+    const std::lock_guard lock(_handoverMutex);
+    for (const Store store : {Store::SaveFile, Store::Preferences, Store::CloudCache}) {
+      for (const std::string& key : _changed[store]) {
+        const std::string* json = Find(store, key);
+        _handover.changes[store][key] = json ? std::optional(*json) : std::nullopt;
+      }
+    }
+    _handover.renewSpare |= renewSpare;
+  }
+  _changed = {};
+  _writing.Request();
+}
+
+void SqliteStorage::WaitForWrites() {
+  _writing.Wait();
+  TakeWritersNotice();
+}
+
+void SqliteStorage::WriteRound() {
+  Handover handover;
+  {
+    const std::lock_guard lock(_handoverMutex);
+    handover = std::exchange(_handover, {});
+  }
+  for (const Store store : {Store::SaveFile, Store::Preferences, Store::CloudCache}) {
+    for (auto& [key, json] : handover.changes[store]) {
+      if (json) {
+        _disk[store][key] = std::move(*json);
+      } else {
+        _disk[store].erase(key);
+      }
+      _unwritten[store].insert(key);
+      _isWriteDue = true;
+    }
+  }
+  _isSpareDue |= handover.renewSpare;
+  if (_fileState == FileState::Erased) return;
+
+  if (std::exchange(_isWriteDue, false)) {
     try {
       WriteChanges();
-      _isCommitOwed = false;
+      _isWriteOwed = false;
     } catch (const std::runtime_error& error) {
       // Opened anew by the next try, since a connection made while the file was read-only stays so.
       _database.reset();
       if (dynamic_cast<const DamagedSave*>(&error)) _fileState = FileState::Damaged;
-      if (std::exchange(_isCommitOwed, true)) return;
+      _isWriteDue = true;
+      if (_isWriteOwed.exchange(true)) return;
       Log(LogLevel::Warning, fmt::format("The save could not be written: {}", error.what()));
-      Tell(StorageNotice::WriteFailed);
+      const std::lock_guard lock(_handoverMutex);
+      _writersNotice = StorageNotice::WriteFailed;
+      return;
     }
   }
-  if (_fileState == FileState::InStep && !_isCommitOwed && std::exchange(_isSpareDue, false)) RenewSpare();
+  if (_fileState == FileState::InStep && std::exchange(_isSpareDue, false)) RenewSpare();
 }
 
 void SqliteStorage::WriteChanges() {
@@ -125,37 +177,45 @@ void SqliteStorage::WriteChanges() {
   }
   if (_fileState == FileState::Missing || !fs::exists(file)) {
     _database.reset();
-    SaveDatabase::WriteWhole(file, _contents);
+    SaveDatabase::WriteWhole(file, _disk);
     _fileState = FileState::InStep;
   } else {
     if (!_database) _database.emplace(file);
-    _database->Write(_contents, _changed);
+    _database->Write(_disk, _unwritten);
   }
-  _changed = {};
+  _unwritten = {};
 }
 
 void SqliteStorage::RenewSpare() {
-  if (_spare == _contents) return;
+  if (_spare == _disk) return;
   try {
-    SaveDatabase::WriteWhole(SpareFileIn(_folder), _contents);
-    _spare = _contents;
+    SaveDatabase::WriteWhole(SpareFileIn(_folder), _disk);
+    _spare = _disk;
   } catch (const std::runtime_error& error) {
     Log(LogLevel::Warning, fmt::format("The spare copy of the save could not be renewed: {}", error.what()));
   }
 }
 
 void SqliteStorage::Close() {
-  _isCommitDue |= _isCommitOwed;
-  _isSpareDue = true;
-  Commit();
+  if (!_isErased && !NeedsRecovery()) {
+    _isCommitDue = false;
+    _isRoundDue = false;
+    HandOver(true);
+  }
+  WaitForWrites();
 }
 
 void SqliteStorage::EraseEverything() {
+  _writing.Wait();
   _database.reset();
   _contents = {};
+  _disk = {};
+  _changed = {};
+  _unwritten = {};
   _spare.reset();
   _unreadable.clear();
   _fileState = FileState::Erased;
+  _isErased = true;
   try {
     // The spare goes first: found alone, it would be restored.
     SaveDatabase::Remove(SpareFileIn(_folder));
@@ -168,7 +228,7 @@ void SqliteStorage::EraseEverything() {
 
 void SqliteStorage::ReportUnreadable(Store store, std::string_view key) {
   const std::string* json = Find(store, key);
-  if (!json || _fileState == FileState::Erased) return;
+  if (!json || _isErased) return;
   // No copy can help with a value that this very run made, and recovering from it would never end.
   if (_changed[store].contains(key)) throw std::logic_error(fmt::format("\"{}\" is saved as another type", key));
   Log(LogLevel::Warning, fmt::format("The saved value \"{}\" cannot be read", key));
@@ -176,6 +236,7 @@ void SqliteStorage::ReportUnreadable(Store store, std::string_view key) {
 }
 
 void SqliteStorage::Recover() {
+  _writing.Wait();
   for (const Unreadable& value : std::exchange(_unreadable, {})) {
     if (_spare) PurgeFromSpare(value);
   }
@@ -201,7 +262,17 @@ void SqliteStorage::Tell(StorageNotice notice) {
   if (std::ranges::find(_notices, notice) == _notices.end()) _notices.push_back(notice);
 }
 
+void SqliteStorage::TakeWritersNotice() {
+  std::optional<StorageNotice> notice;
+  {
+    const std::lock_guard lock(_handoverMutex);
+    notice = std::exchange(_writersNotice, std::nullopt);
+  }
+  if (notice) Tell(*notice);
+}
+
 std::optional<StorageNotice> SqliteStorage::TakeNotice() {
+  TakeWritersNotice();
   if (_notices.empty()) return std::nullopt;
   const StorageNotice notice = _notices.front();
   _notices.pop_front();

@@ -25,6 +25,7 @@ bool Matches(const Answer& value, const Answer& expected) {
 
 void Saved(PlaySession& session, Arguments& arguments, Answer& answer) {
   const std::string key(arguments.Word("a key"));
+  session.WaitForDisk();
   const Answer value = Answer::parse(ReadSaved(session.Options().dataDir, key).value_or("null"));
   if (!arguments.IsEmpty() && !Matches(value, ReadJson(arguments))) {
     throw PlayError(fmt::format("'{}' holds {}", key, value.dump()));
