@@ -8,12 +8,12 @@
 #include "framework/RemoteConfig/RemoteConfigFetch.h"
 #include "game/CloudSave/CloudLoad.h"
 #include "game/CloudSave/LoginButton.h"
-#include "game/CloudSave/RestoreFromNotice.h"
+#include "game/CloudSave/SpareCopyAnswer.h"
 
 namespace vesk {
 
 void AddCloudTypes(TypeRegistry& types) {
-  types.Add<CloudSaveManager, CloudLoad, PopUpFailedSignIn, SaveNotice, LoginButton, RestoreFromNotice>();
+  types.Add<CloudSaveManager, CloudLoad, PopUpFailedSignIn, SaveNotice, LoginButton, SpareCopyAnswer>();
   types.Add<LocatorSetUpDefault, RemoteServicesInit, RemoteConfigFetch, CloudMessagingInit>();
   types.AddAs<RCValueBool>("RCValueBool");
   types.AddAs<RCValueInt>("RCValueInt");

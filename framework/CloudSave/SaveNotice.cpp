@@ -5,7 +5,6 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "framework/Architecture/Flow/PopUp/PopUpBase.h"
-#include "framework/Architecture/Models/Models.h"
 #include "framework/CloudSave/CloudSaveManager.h"
 #include "framework/CloudSave/Preferences.h"
 #include "framework/Localize/Localizer.h"
@@ -42,8 +41,8 @@ void SaveNotice::Show(StorageNotice notice) {
   _cloudChoice->SetActive(offersCloud);
   _isRestoreChosen = false;
   _popUp->Open(
-      [self = Ref(this), isFallBack] {
-        if (self && isFallBack) self->Answer();
+      [self = Ref(this), isFallBack, offersCloud] {
+        if (self && isFallBack) self->Answer(offersCloud);
       },
       [self = Ref(this)] {
         if (self) self->ChooseRestore();
@@ -60,11 +59,10 @@ const TextKey& SaveNotice::TextOf(StorageNotice notice, bool offersCloud) const 
   return _writeFailed;
 }
 
-void SaveNotice::Answer() {
+void SaveNotice::Answer(bool wasCloudOffered) {
   Preferences::DeleteKey(CloudSaveManager::CLOUD_HOLD);
   if (_isRestoreChosen) return OnRestoreChosen.Raise();
-  // The device is the authority again, so the cloud gets all of it now rather than key by key.
-  if (const Ref<Models> models = Models::Instance()) models->SaveAtEndOfFrame();
+  if (wasCloudOffered) OnPlayOnChosen.Raise();
 }
 
 void SaveNotice::ChooseRestore() {

@@ -17,8 +17,9 @@ class SaveNotice : public Component {
  public:
   void Describe(Fields& f) override;
 
-  /// The player would rather have the cloud copy than the spare one. The restore is pending by then.
+  /// A signed-in player's answer: the cloud copy (the restore is pending by then), or the spare one in its place.
   Signal<> OnRestoreChosen;
+  Signal<> OnPlayOnChosen;
 
  private:
   void Woke() override;
@@ -26,7 +27,7 @@ class SaveNotice : public Component {
 
   void Show(platform::StorageNotice notice);
   const TextKey& TextOf(platform::StorageNotice notice, bool offersCloud) const;
-  void Answer();
+  void Answer(bool wasCloudOffered);
   void ChooseRestore();
 
   Ref<PopUpBase> _popUp;
