@@ -124,6 +124,7 @@ void FolderCloud::Load() {
 
 void FolderCloud::Push() {
   if (_mode == ServiceMode::Hang) return AnswerLater([this] { Push(); });
+  // In a mode that fails, the attempt fails at once, and is logged as any failure is.
   if (!_isSignedIn || !_options.cloudSave || !Attempt("push", [] {})) {
     return AnswerLater([this] { Notify(_listener.saveComplete, false); });
   }
