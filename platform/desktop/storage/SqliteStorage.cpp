@@ -100,7 +100,8 @@ void SqliteStorage::Erase(Store store, std::string_view key) {
 void SqliteStorage::Commit() {
   TakeWritersNotice();
   if (_isErased || NeedsRecovery()) return;
-  if (std::exchange(_isCommitDue, false) | std::exchange(_isRoundDue, false)) HandOver(false);
+  const bool isCommitDue = std::exchange(_isCommitDue, false);
+  if (std::exchange(_isRoundDue, false) || isCommitDue) HandOver(false);
 }
 
 void SqliteStorage::HandOver(bool renewSpare) {
