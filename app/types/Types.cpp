@@ -12,6 +12,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddModelTypes(types);
   AddProgressionTypes(types);
   AddBattleScreenTypes(types);
+  AddDungeonTypes(types);
   AddWidgetTypes(types);
   AddAdTypes(types);
   AddPackTypes(types);

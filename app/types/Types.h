@@ -21,5 +21,6 @@ void AddPackTypes(TypeRegistry& types);
 void AddSettingsTypes(TypeRegistry& types);
 void AddShellTypes(TypeRegistry& types);
 void AddBattleTypes(TypeRegistry& types);
+void AddDungeonTypes(TypeRegistry& types);
 
 }  // namespace vesk

@@ -96,10 +96,29 @@ TEST_F(Screens, OneIsLeftBeforeTheNextIsShownAndOnlyMovesAreAnnounced) {
   ScreenManager& screens = *ScreenManager::Instance();
   screens.Init(1);
   screens.MoveScreen(2);
-  EXPECT_THROW(screens.MoveScreen(3), std::out_of_range);
+  screens.MoveScreen(3);
   screens.Reload();
   EXPECT_EQ(journal, "-a +b -c -b +c (c) -c +c (c) ");
   EXPECT_TRUE(!At("a").IsActive() && !At("b").IsActive() && At("c").IsActive());
+}
+
+// A tab may be chosen by code; the footer's slot without a screen, or a number past the slots, must leave the shown
+// screen as it is rather than throw.
+TEST_F(Screens, AMoveToAnEmptySlotOrPastTheSlotsChangesNothing) {
+  journal.clear();
+  TypeRegistry::Get().Add<NotedScreen>();
+  LoadScene(R"(<node><EventManager/></node>
+               <node><ScreenManager><screens><screen/><screen>b</screen></screens></ScreenManager></node>
+               <node name="b"><NotedScreen/></node>)");
+  ScreenManager& screens = *ScreenManager::Instance();
+  screens.Init(1);
+  for (const int index : {0, 2, -1}) {
+    screens.MoveScreen(index);
+    EXPECT_EQ(screens.CurrentIndex(), 1) << index;
+    EXPECT_FALSE(screens.HasScreen(index)) << index;
+  }
+  EXPECT_EQ(journal, "+b ");
+  EXPECT_TRUE(At("b").IsActive());
 }
 
 }  // namespace

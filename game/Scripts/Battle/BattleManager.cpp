@@ -78,8 +78,9 @@ void BattleManager::SetUP(const BattleInfo& battleInfo, const DeckInfo& playerDe
 
   _waves.SetUP(battleInfo, difficulty, *_KillEnemySoldier);
   _playerSpawner.SetUP(*_stage->SpawnerL, battleModeConfig, _event, _lane.fixedDirection);
-  _skillCaster.SetUP(skillPlayer, playerDeckInfo.Soldiers(), battleModeConfig.DamageRate);
-  _spawnPanel.SetUP(playerDeckInfo, playerDeckParams, [self = Ref(*this)](int kind) { self->OnClickSpawn(kind); });
+  _skillCaster.SetUP(skillPlayer, playerDeckInfo.Soldiers(), battleModeConfig.DamageRate, *_stage->EnergyCharger);
+  _spawnPanel.SetUP(_stage->SpawnBtns, *_stage->EnergyCharger, playerDeckInfo.Soldiers(), &playerDeckParams,
+                    [self = Ref(*this)](int kind) { self->OnClickSpawn(kind); });
 
   DressStage(*_stage, battleInfo, playerDeckInfo);
   SetUpCastles();

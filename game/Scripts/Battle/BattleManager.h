@@ -112,7 +112,7 @@ class BattleManager : public SingletonBehaviour<BattleManager> {
   float _speedUpRate = 1.5F;
 
   TutorialBattleFlag _tutorial;
-  SpawnPanel _spawnPanel{_tutorial};
+  SpawnPanel _spawnPanel{&_tutorial};
   PlayerSpawner _playerSpawner;
   EnemyWaves _waves;
   SkillCaster _skillCaster{_playerSpawner, [this] { return _isPlaying; }};

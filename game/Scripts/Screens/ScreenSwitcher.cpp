@@ -47,7 +47,12 @@ void ScreenSwitcher::Describe(Fields& f) {
 }
 
 void ScreenSwitcher::Init() {
-  _tabGroup->OnTabChanged.Add(this, [](int index) { ScreenManager::Instance()->MoveScreen(index); });
+  _tabGroup->OnTabChanged.Add(this, [this](int index) {
+    const Ref<ScreenManager> screens = ScreenManager::Instance();
+    screens->MoveScreen(index);
+    // A tab chosen by code may have no screen behind it; the footer then stays with the one that is shown.
+    if (screens->CurrentIndex() != index) _tabGroup->Init(screens->CurrentIndex());
+  });
   FindLocks();
   WatchProgress();
   _tabGroup->Init(_defaultScreenIndex, WithPermanentLocks(_list));
@@ -55,10 +60,17 @@ void ScreenSwitcher::Init() {
   ScreenManager::Instance()->Init(_defaultScreenIndex);
 }
 
-bool ScreenSwitcher::IsReleased(int tab) const { return std::ranges::count(_lockedScreenIndexes, tab) == 0; }
+bool ScreenSwitcher::IsReleased(int tab) const {
+  const Ref<ScreenManager> screens = ScreenManager::Instance();
+  const bool hasScreen = !screens || screens->HasScreen(tab);
+  return hasScreen && std::ranges::count(_lockedScreenIndexes, tab) == 0;
+}
 
 std::vector<int> ScreenSwitcher::WithPermanentLocks(const std::vector<int>& locks) const {
   std::vector<int> all = _lockedScreenIndexes;
+  for (int tab = 0; tab < std::ssize(_tabGroup->TabCells()); ++tab) {
+    if (!IsReleased(tab) && std::ranges::count(all, tab) == 0) all.push_back(tab);
+  }
   all.insert(all.end(), locks.begin(), locks.end());
   return all;
 }

@@ -7,6 +7,10 @@ namespace vesk::QZ {
 
 void ScreenManager::Describe(Fields& f) { f("screens", _screens); }
 
+bool ScreenManager::HasScreen(int index) const {
+  return index >= 0 && index < std::ssize(_screens) && _screens[static_cast<std::size_t>(index)];
+}
+
 void ScreenManager::Init(int index) {
   ScreenObjectBase& shown = *Slot(index);
   _currentScreenIndex = index;
@@ -20,8 +24,9 @@ void ScreenManager::Init(int index) {
 }
 
 void ScreenManager::MoveScreen(int prevIndex, int nextIndex) {
+  if (!HasScreen(nextIndex)) return;
   ScreenObjectBase& next = *Slot(nextIndex);
-  Slot(prevIndex)->Leave();
+  if (HasScreen(prevIndex)) Slot(prevIndex)->Leave();
   next.Init();
   _currentScreenIndex = nextIndex;
   Ev::Utils::MoveScreen(next.Name());

@@ -8,13 +8,16 @@
 
 namespace vesk::QZ {
 
-/// An index outside the screens throws, and changes nothing.
+/// A move to an index outside the screens, or to an empty slot, changes nothing.
 class ScreenManager : public SingletonBehaviour<ScreenManager> {
  public:
   void Describe(Fields& f) override;
 
   int CurrentIndex() const { return _currentScreenIndex; }
   ScreenObjectBase& Current() const { return *Slot(_currentScreenIndex); }
+
+  /// False for an empty slot or an index outside the screens.
+  bool HasScreen(int index) const;
 
   /// Null for an empty slot. Throws if the screen is of another class.
   template <class T>

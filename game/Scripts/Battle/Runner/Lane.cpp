@@ -1,5 +1,7 @@
 #include "game/Scripts/Battle/Runner/Lane.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/scene/Node.h"
 #include "game/Scripts/Battle/Units/HasHP.h"
@@ -21,6 +23,18 @@ void Lane::Aim(Soldier& unit, HasHP* target, Heading heading, float centreY) con
       !target || (target->GetNode().WorldPosition() - position).SquaredLength() > targetMinDistance * targetMinDistance;
   if (isOnOwnHalf && isFar) {
     unit.SetFixed({fixedDirection.x * forwards, Drift(position.y - centreY)}, target);
+  } else {
+    unit.SetTarget(target);
+  }
+}
+
+void Lane::AimOnOpenRoad(Soldier& unit, HasHP* target, float centreY) const {
+  const Vec2 position = unit.Position();
+  const bool isFar =
+      target && (target->GetNode().WorldPosition() - position).SquaredLength() > targetMinDistance * targetMinDistance;
+  if (!target || (position.x < 0 && isFar)) {
+    // The mover normalises the heading, so a growing x leaves less of it to the drift.
+    unit.SetFixed({std::max(fixedDirection.x, position.x), Drift(position.y - centreY)}, target);
   } else {
     unit.SetTarget(target);
   }

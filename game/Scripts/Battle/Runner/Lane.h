@@ -18,6 +18,10 @@ struct Lane {
   /// `centreY` is the height of the line from which the unit drifts away.
   void Aim(Soldier& unit, HasHP* target, Heading heading, float centreY) const;
 
+  /// For the player's side where no castle waits at the end of the lane: with nothing to go for, a unit keeps
+  /// walking right, and its drift flattens as it passes the middle.
+  void AimOnOpenRoad(Soldier& unit, HasHP* target, float centreY) const;
+
   /// The upward part of a march, `offsetY` above the centre line. Outside the road there is none.
   float Drift(float offsetY) const;
 

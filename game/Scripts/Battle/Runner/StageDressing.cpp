@@ -45,6 +45,17 @@ void DressStage(StageReferrence& stage, const BattleInfo& battle, const DeckInfo
   AddHitAreas(stage, *stage.CastleR, kRightGate);
 }
 
+void DressOpenField(StageReferrence& stage, const Template<>& background, const Template<Castle>& castle) {
+  stage.CastleLRect->DestroyChildren();
+  stage.CastleRRect->DestroyChildren();
+  if (stage.BG) stage.BG->Destroy();
+
+  stage.CastleL = castle.Instantiate(stage.CastleLRect.Get());
+  stage.CastleR = nullptr;
+  stage.BG = background.Instantiate(stage.BGRect.Get());
+  AddHitAreas(stage, *stage.CastleL, kLeftKeep);
+}
+
 void ShowBonuses(const StageReferrence& stage, bool coinBonus, bool productBonus) {
   const GameConstant& tuning = GameConstant::Get();
   stage.BonusCashBadge->SetActive(coinBonus);

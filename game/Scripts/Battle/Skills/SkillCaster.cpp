@@ -49,9 +49,12 @@ SkillCaster::SkillCaster(PlayerSpawner& spawner, std::function<bool()> isPlaying
   _spawner.OnEnlarged.Add(this, &SkillCaster::OnGiantSpawned);
 }
 
-void SkillCaster::SetUP(SkillPlayer& skillPlayer, std::vector<SoldierData> deck, float damageRate) {
+void SkillCaster::SetUP(SkillPlayer& skillPlayer, std::vector<SoldierData> deck, float damageRate,
+                        EnergyCharger& energy, float stoneRange) {
   _deck = std::move(deck);
   _damageRate = damageRate;
+  _energy = energy;
+  _stoneRange = stoneRange;
   _skillEffects.clear();
 
   skillPlayer.OnStart.RemoveAll(this);
@@ -133,6 +136,7 @@ void SkillCaster::DropStone(const SkillData& skill) {
   auto& stone = Place(skill, target + kStoneStart).Get<StoneSkillBullet>();
   stone.GetNode().SetTag(kPlayerTeam);
   stone.SetUp(Damage(skill) * kStoneWeight, target);
+  if (_stoneRange > 0) stone.SetRange(_stoneRange);
   Stage().Updates.emplace_back(stone);
 }
 
@@ -147,7 +151,7 @@ void SkillCaster::Recall(const SkillData& skill) {
     totalCost += kind->Cost;
     Place(skill, unit.Figure().WorldPosition()).Get<HighreturnEffect>().Text->SetText(ToText(refundOf(kind->Cost)));
   });
-  Stage().EnergyCharger->Add(refundOf(totalCost));
+  _energy->Add(refundOf(totalCost));
 }
 
 void SkillCaster::Push(const SkillData& skill) {

@@ -11,6 +11,7 @@
 
 namespace vesk {
 
+class EnergyCharger;
 class PlayerSpawner;
 class SkillPlayer;
 class Soldier;
@@ -20,8 +21,10 @@ class SkillCaster : public Object {
   /// `isPlaying` tells whether the battle is on.
   SkillCaster(PlayerSpawner& spawner, std::function<bool()> isPlaying);
 
-  /// For each battle. Skills are measured against the first soldier of the player's `deck`.
-  void SetUP(SkillPlayer& skillPlayer, std::vector<SoldierData> deck, float damageRate);
+  /// For each battle. Skills are measured against the first soldier of the player's `deck`; a recall refunds into
+  /// `energy`. A `stoneRange` above 0 widens the splash of every falling stone to it.
+  void SetUP(SkillPlayer& skillPlayer, std::vector<SoldierData> deck, float damageRate, EnergyCharger& energy,
+             float stoneRange = 0);
 
   /// Takes away what a skill, or any skill, has left on the field.
   void RemoveEffects(SkillType skill);
@@ -54,6 +57,8 @@ class SkillCaster : public Object {
   std::function<bool()> _isPlaying;
   std::vector<SoldierData> _deck;
   float _damageRate = 1;
+  Ref<EnergyCharger> _energy;
+  float _stoneRange = 0;
   std::map<SkillType, std::vector<Ref<Node>>> _skillEffects;
   /// The effect that waits at the gate for the next soldier.
   Ref<Node> _giantCharm;

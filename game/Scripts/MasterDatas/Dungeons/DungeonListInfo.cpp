@@ -36,8 +36,8 @@ void DungeonLevelsInfo::Describe(Fields& f) {
 
 DungeonLevelData& DungeonLevelsInfo::GetDungeonLevelInfo(int level) const {
   const int last = static_cast<int>(DungeonLevelDatas.size()) - 1;
-  DungeonLevelData& entry = *DungeonLevelDatas.at(static_cast<std::size_t>(std::min(level, last)));
-  entry.Level = level;
+  DungeonLevelData& entry = *DungeonLevelDatas.at(static_cast<std::size_t>(std::clamp(level, 0, last)));
+  entry.Level = std::max(level, 0);
   return entry;
 }
 

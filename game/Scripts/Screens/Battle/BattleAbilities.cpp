@@ -4,6 +4,7 @@
 
 #include "framework/RemoteConfig/GameConstant.h"
 #include "game/Scripts/Battle/BattleManager.h"
+#include "game/Scripts/Battle/Dungeon/DungeonManager.h"
 #include "game/Scripts/Models/Collection/ModelOwnedHero.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
@@ -12,7 +13,9 @@
 namespace vesk {
 
 void BattleAbilities::Describe(Fields& f) {
-  f("battleManager", _battleManager);
+  f.Optional("battleManager", _battleManager);
+  f.Optional("dungeonManager", _dungeonManager);
+  f.Check(!_battleManager != !_dungeonManager, "the abilities serve one runner");
   f("doSkillBtnViews", _doSkillBtnViews);
   f.Check(!_doSkillBtnViews.empty(), "there must be a skill button");
   f("heroBtnView", _heroBtnView);
@@ -21,7 +24,7 @@ void BattleAbilities::Describe(Fields& f) {
 void BattleAbilities::Woke() {
   _skillPlayer.OnStart.Add(this, &BattleAbilities::OnStartSkill);
   _skillPlayer.OnTimePlayingTimeChanged.Add(this, &BattleAbilities::OnSkillProgressChanged);
-  _battleManager->OnStartSkillTutorial.Add(this, &BattleAbilities::OnStartSkillTutorial);
+  if (_battleManager) _battleManager->OnStartSkillTutorial.Add(this, &BattleAbilities::OnStartSkillTutorial);
 }
 
 void BattleAbilities::SetUp() {
@@ -32,7 +35,8 @@ void BattleAbilities::SetUp() {
   _slots.clear();
   for (std::size_t i = 0; i < std::min(skills.size(), _doSkillBtnViews.size()); ++i) {
     const SkillData& skill = skills[i];
-    const bool awaitsTutorial = i == 0 && GameConstant::HasFirstSkillTutorial();
+    // Only the story's runner holds the first skill back for its tutorial.
+    const bool awaitsTutorial = i == 0 && _battleManager && GameConstant::HasFirstSkillTutorial();
     const auto play = [this, skill] { PlaySkill(skill); };
     _doSkillBtnViews[i]->SetUP(skill.Icon, play, !awaitsTutorial);
     _slots.push_back(skill.Skill);
@@ -80,8 +84,13 @@ void BattleAbilities::OfferHero() {
 void BattleAbilities::SpawnHero(const OwnedHero& hero) {
   using enum EquipmentEffectType;
   const OwnedHeroData& owned = GetModel<ModelOwnedHero>().Data;
-  _battleManager->SpawnHero(hero, owned.GetHeroEquipmentEffect(Damage), owned.GetHeroEquipmentEffect(HP),
-                            owned.GetHeroEquipmentEffect(Critical), owned.GetHeroEquipmentEffect(MoveSpeed));
+  const HeroBoosts boosts{owned.GetHeroEquipmentEffect(Damage), owned.GetHeroEquipmentEffect(HP),
+                          owned.GetHeroEquipmentEffect(Critical), owned.GetHeroEquipmentEffect(MoveSpeed)};
+  if (_battleManager) {
+    _battleManager->SpawnHero(hero, boosts.damage, boosts.hp, boosts.criticalRate, boosts.moveSpeed);
+  } else {
+    _dungeonManager->SpawnHero(hero, boosts);
+  }
   _heroBtnView->SetBtnActive(false);
 }
 

@@ -1,4 +1,5 @@
-/// The player's skills and hero in one battle, and the buttons that use them.
+/// The player's skills and hero in one battle, and the buttons that use them. It serves the story's runner or, on the
+/// dungeon screen, the dungeon's.
 #pragma once
 
 #include <vector>
@@ -10,6 +11,7 @@ namespace vesk {
 
 class BattleManager;
 class DoSkillBtnView;
+class DungeonManager;
 class HeroBtnView;
 class OwnedHero;
 
@@ -41,7 +43,9 @@ class BattleAbilities : public Component {
   void OfferHero();
   void SpawnHero(const OwnedHero& hero);
 
+  /// One of the two.
   Ref<BattleManager> _battleManager;
+  Ref<DungeonManager> _dungeonManager;
   std::vector<Ref<DoSkillBtnView>> _doSkillBtnViews;
   Ref<HeroBtnView> _heroBtnView;
 

@@ -1,0 +1,22 @@
+#include "game/Scripts/PopUps/Dungeon/PopUpClaimGem.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Format.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+
+namespace vesk {
+
+void PopUpClaimGem::Describe(Fields& f) {
+  PopUpBase::Describe(f);
+  f("gemTxt", _gemTxt);
+  f("gemIcon", _gemIcon);
+}
+
+void PopUpClaimGem::SetGem(int count, const Sprite& icon) {
+  _gemTxt->SetText(ToText(count));
+  _gemIcon->SetSprite(icon);
+}
+
+}  // namespace vesk

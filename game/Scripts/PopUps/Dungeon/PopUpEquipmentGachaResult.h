@@ -1,0 +1,40 @@
+/// Shows the equipment that a draw has added to the hero's, with a mark on each piece that is new.
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/Template.h"
+#include "framework/Architecture/Flow/PopUp/PopUpBase.h"
+#include "game/Scripts/PopUps/Dungeon/EquipmentGachaManager.h"
+
+namespace vesk {
+
+class Image;
+class Label;
+
+/// One drawn piece.
+class EquipmentDropView : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  void SetUP(const EquipGachaResult& result);
+
+ private:
+  Ref<Image> _icon;
+  Ref<Label> _name;
+  Ref<Node> _newBadge;
+};
+
+class PopUpEquipmentGachaResult : public PopUpBase {
+ public:
+  void Describe(Fields& f) override;
+
+  std::string_view Key() const override { return PopUpKey::EQUIPMENT_GACHA_RESULT; }
+  void Show(std::vector<EquipGachaResult> results);
+
+ private:
+  Ref<Node> _list;
+  Template<EquipmentDropView> _itemTemplate;
+};
+
+}  // namespace vesk
