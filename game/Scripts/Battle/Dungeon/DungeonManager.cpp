@@ -136,6 +136,7 @@ void DungeonManager::SetUpBoss() {
   _bossDataHP = boss.HP;
   _bossName->SetText(Localizer::Localize(info.Name()));
   _bossProgress->SetFillAmount(1);
+  SoundManager::Instance()->Play("boss_roar");
 }
 
 void DungeonManager::ShowCounters(SoldierOrderType orderType) {

@@ -6,7 +6,7 @@
 namespace vesk {
 
 void DungeonLevelInfo::Describe(Fields& f) {
-  f("Stage", Stage);
+  f.Optional("Stage", Stage);
   f("BGTemplate", BGTemplate);
   f("CastleTemplate", CastleTemplate);
   f("MyDeck", MyDeck);

@@ -21,7 +21,7 @@ struct DungeonLevelInfo {
   /// Not content: the level that was last asked for.
   int Level = 0;
 
-  /// Holds the spawn points.
+  /// Holds the spawn points; the runner has gates of its own where there is none.
   Template<> Stage;
   Template<> BGTemplate;
   Template<Castle> CastleTemplate;

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/Architecture/MasterData.h"
+#include "framework/Architecture/Models/Models.h"
 #include "framework/Effects/FadeInOut.h"
 #include "framework/Localize/Localizer.h"
 #include "framework/RemoteConfig/GameConstant.h"
@@ -203,6 +204,8 @@ void ScreenDungeon::OnLose(DungeonData data) {
     if (self) self->ReturnToTiles();
   });
   _LoseDungeon->Raise(data);
+  // A run bought with an ad is kept, though the battle was lost.
+  Models::Instance()->Save();
   UpdateView();
 }
 
@@ -219,6 +222,8 @@ void ScreenDungeon::OnWin(DungeonData data) {
       self->_equipmentGachaManager->GachaIndex = EquipmentPoolOfLevel(data.Level);
       self->_equipmentGachaManager->Gacha(dungeon.GetDungeonLevelInfo(data.Level).GemRewarded);
     }
+    // The progress, the run and the drop are kept at once, like a story's win.
+    Models::Instance()->Save();
     self->UpdateView();
   };
   const auto onClear = [self = Ref(this), data, &dungeon] {
