@@ -1,5 +1,7 @@
 #include "game/Scripts/Battle/Dungeon/DungeonManager.h"
 
+#include <memory>
+
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/render/Image.h"
@@ -259,7 +261,11 @@ Routine DungeonManager::Win() {
   SoundManager::Instance()->Play("battle_win");
   const Ref<PopUpClaimGem> claim = PopUpManager::Instance()->Get<PopUpClaimGem>(PopUpKey::CLAIM_GEM);
   claim->SetGem(_level->GemRewarded, _gemIcon);
-  claim->Open(_onWin);
+  // Every close of a pop-up calls its callback; the reward is paid for the first.
+  // Every close of a pop-up calls its callback, on whatever copy it holds; the reward is paid for the first.
+  claim->Open([onWin = std::make_shared<Outcome>(std::exchange(_onWin, nullptr))] {
+    if (const Outcome outcome = std::exchange(*onWin, nullptr)) outcome();
+  });
 }
 
 Routine DungeonManager::CallAfter(float seconds, Outcome outcome) {
