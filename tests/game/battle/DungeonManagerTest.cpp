@@ -7,8 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
+#include "framework/Architecture/MasterData.h"
 #include "framework/Events/Channels.h"
 #include "framework/RemoteConfig/GameConstant.h"
+#include "game/Scripts/Battle/Attacks/StoneSkillBullet.h"
 #include "game/Scripts/Battle/Dungeon/DungeonManager.h"
 #include "game/Scripts/Battle/Skills/SkillPlayer.h"
 #include "game/Scripts/Battle/Stage/Castle.h"
@@ -16,6 +18,8 @@
 #include "game/Scripts/Battle/Units/HasHP.h"
 #include "game/Scripts/Battle/Units/Soldier.h"
 #include "game/Scripts/MasterDatas/Dungeons/DungeonListInfo.h"
+#include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
+#include "game/Scripts/Models/Collection/ModelOwnedSkills.h"
 #include "game/Scripts/Models/Progress/ModelDungeonProgress.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
@@ -247,6 +251,33 @@ TEST_F(DungeonManagerTest, WithNobodyToFightAUnitKeepsWalkingRight) {
   Frames(9, 0.1F);
   ASSERT_TRUE(Stage().EnemyList.empty());
   EXPECT_GT(unit.Position().x, start + 0.3F);
+}
+
+// From its level index 20 on, the boss dungeon widens the splash of a falling stone; other dungeons leave the stone's
+// own.
+TEST_F(DungeonManagerTest, StonesSplashWiderInTheBossDungeonsLaterLevels) {
+  SkillData stone(*GetData<SkillListInfo>().GetSkillInfo(SkillType::Stone), OwnedSkillData(), true, false);
+  const float ownRange = Template<StoneSkillBullet>(stone.Effect).Instantiate().ExplosionDistance();
+  ASSERT_NE(ownRange, 1.5F);
+  const struct {
+    int id;
+    int level;
+    float range;
+  } cases[] = {
+      {DungeonManager::kBossDungeonId, 20, 1.5F}, {DungeonManager::kBossDungeonId, 19, ownRange}, {1, 25, ownRange}};
+  for (const auto& [id, level, range] : cases) {
+    Level("boss-level").Level = level;
+    Start("boss-level", SoldierOrderType::Boss, id);
+    skills.SetUP({stone});
+    skills.Play(SkillType::Stone);
+    const Node* found = nullptr;
+    for (const Node& node : Stage().SoldierParent->Children()) {
+      if (node.Find<StoneSkillBullet>() && node.IsActiveInTree()) found = &node;
+    }
+    ASSERT_TRUE(found) << id << " " << level;
+    EXPECT_EQ(found->Find<StoneSkillBullet>()->ExplosionDistance(), range) << id << " " << level;
+    Runner().ResetStage();
+  }
 }
 
 TEST(DungeonTables, ALevelOutsideTheTableIsClampedButKeepsTheLevelAskedFor) {

@@ -19,6 +19,7 @@ class Bullet : public Component, public IUpdate {
 
   void UPD(float deltaTime) override;
   bool IsKilled() const override { return IsDestroying(); }
+  float ExplosionDistance() const { return _explosionDistance; }
 
  protected:
   void Init(double damage, Vec2 destination);
