@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/View.h"
 #include "framework/RemoteConfig/GameConstant.h"
+#include "game/Scripts/Screens/ScreenSwitcher.h"
 #include "tests/game/shell/ShellTest.h"
 
 namespace vesk {
@@ -109,6 +110,24 @@ TEST_F(FooterTest, TheNavigationLockKeepsTapsOffTheFooterAndTheBackButton) {
   EXPECT_FALSE(takesTaps("tab-upgrade") || takesTaps("back"));
   References::Instance()->Navigation->Unlock();
   EXPECT_TRUE(takesTaps("tab-upgrade") && takesTaps("back"));
+}
+
+// The tips pop-up and other prompts choose tabs by code, which a lock does not stop; a tab with no screen behind it
+// must leave the shown screen and the footer as they are, and stay locked.
+TEST_F(FooterTest, ATabWithoutAScreenIsLockedForGoodAndChoosingItChangesNothing) {
+  Start();
+  At("shop").Destroy();
+  Frames();
+  ScreenSwitcher& switcher = At<ScreenSwitcher>("footer");
+  EXPECT_FALSE(switcher.IsReleased(FooterTab::kShop));
+  switcher.RefreshLocks();
+  EXPECT_THAT(LocksOf(Footer()), testing::Contains(FooterTab::kShop));
+
+  Footer().OnValueChanged(FooterTab::kShop);
+  EXPECT_EQ(ScreenManager::Instance()->CurrentIndex(), FooterTab::kBattle);
+  EXPECT_EQ(Footer().Index(), FooterTab::kBattle);
+  EXPECT_TRUE(IsShown("battle"));
+  EXPECT_EQ(TakeFaults(), 0);
 }
 
 }  // namespace
