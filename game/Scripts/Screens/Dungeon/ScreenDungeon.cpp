@@ -205,7 +205,7 @@ void ScreenDungeon::OnLose(DungeonData data) {
   });
   _LoseDungeon->Raise(data);
   // A run bought with an ad is kept, though the battle was lost.
-  Models::Instance()->Save();
+  Models::Instance()->SaveAtEndOfFrame();
   UpdateView();
 }
 
@@ -223,7 +223,7 @@ void ScreenDungeon::OnWin(DungeonData data) {
       self->_equipmentGachaManager->Gacha(dungeon.GetDungeonLevelInfo(data.Level).GemRewarded);
     }
     // The progress, the run and the drop are kept at once, like a story's win.
-    Models::Instance()->Save();
+    Models::Instance()->SaveAtEndOfFrame();
     self->UpdateView();
   };
   const auto onClear = [self = Ref(this), data, &dungeon] {
@@ -244,11 +244,13 @@ void ScreenDungeon::GrantReward(const DungeonLevelsInfo& dungeon, int level) con
   if (dungeon.RewardIsEquipment) return;
   const double amount = dungeon.GetDungeonLevelInfo(level).GemRewarded;
   switch (dungeon.RewardType) {
-    case CurrencyKindDouble::Gem: return _ClaimGem->Raise(amount);
-    case CurrencyKindDouble::RunePotion: return _ClaimRunePotion->Raise(amount);
-    case CurrencyKindDouble::Potion: return _ClaimPosion->Raise(amount);
+    case CurrencyKindDouble::Gem: _ClaimGem->Raise(amount); break;
+    case CurrencyKindDouble::RunePotion: _ClaimRunePotion->Raise(amount); break;
+    case CurrencyKindDouble::Potion: _ClaimPosion->Raise(amount); break;
     default: return;
   }
+  // The reward reaches the disk with the frame that pays it, as a battle's coins do.
+  Models::Instance()->SaveAtEndOfFrame();
 }
 
 }  // namespace vesk
