@@ -1,5 +1,13 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
+#include "game/Scripts/PopUps/Cards/CardGachaEffect.h"
+#include "game/Scripts/PopUps/Cards/PopUpCardGachaResult.h"
+#include "game/Scripts/PopUps/Cards/PopUpCardProfile.h"
+#include "game/Scripts/PopUps/Cards/PopUpCardTotalBoost.h"
+#include "game/Scripts/PopUps/Cards/PopUpGachaLv.h"
+#include "game/Scripts/Progression/Cards/CardGachaManager.h"
+#include "game/Scripts/Progression/Cards/CardTileView.h"
+#include "game/Scripts/Progression/Cards/OwnedCardListManager.h"
 #include "game/Scripts/Progression/RankShowcase.h"
 #include "game/Scripts/Progression/RankUp/DeckEvolutionManager.h"
 #include "game/Scripts/Progression/RankUp/EvolutionSequence.h"
@@ -12,6 +20,10 @@
 #include "game/Scripts/Progression/Upgrades/OtherLvUpTile.h"
 #include "game/Scripts/Progression/Upgrades/SoldierUnlockTile.h"
 #include "game/Scripts/Progression/Upgrades/UpgradablePresenter.h"
+#include "game/Scripts/UIs/Badges/CardHeroTabBadgePresenter.h"
+#include "game/Scripts/UIs/Badges/CardSkillTabBadgePresenter.h"
+#include "game/Scripts/UIs/Badges/CardTabBadgePresenter.h"
+#include "game/Scripts/UIs/Badges/FirstGachaBadgePresenter.h"
 
 namespace vesk {
 
@@ -19,6 +31,9 @@ void AddProgressionTypes(TypeRegistry& types) {
   types.Add<DeckUpgradeManager, SoldierUnlockTile, OtherLvUpTile, UpgradablePresenter, RankShowcase>();
   types.Add<DeckEvolutionManager, PeriodView, SpendBtn, UnlockEvolution>();
   types.Add<EvolutionSequence, EvolutionSequencePeriodView, StoryClearView>();
+  types.Add<CardGachaManager, CardTileView, OwnedCardListManager>();
+  types.Add<PopUpCardGachaResult, CardGachaEffect, PopUpCardProfile, PopUpCardTotalBoost, PopUpGachaLv>();
+  types.Add<CardTabBadgePresenter, CardSkillTabBadgePresenter, CardHeroTabBadgePresenter, FirstGachaBadgePresenter>();
 }
 
 }  // namespace vesk

@@ -16,6 +16,7 @@
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/Screens/References.h"
+#include "game/Scripts/Screens/ScreenCard.h"
 #include "game/Scripts/Screens/ScreenSwitcher.h"
 
 namespace vesk {
@@ -126,7 +127,9 @@ const std::vector<int>& PlayModeInit::RefreshLocksOf(ModeWQ mode) {
   // In a timed mode the Card screen opens on the skills, so it waits for them.
   std::vector<int>& locks = mode == ModeWQ::Race ? _raceLockIndexes : _eventLockIndexes;
   std::erase(locks, FooterTab::kCard);
-  if (!ModelLevelOfStage::IsUnlockSkill()) locks.push_back(FooterTab::kCard);
+  const bool isSkillsBuilt =
+      ScreenManager::Instance()->GetScreen<ScreenCard>(FooterTab::kCard)->IsTabBuilt(ScreenCard::kSkillsTab);
+  if (!ModelLevelOfStage::IsUnlockSkill() || !isSkillsBuilt) locks.push_back(FooterTab::kCard);
   return locks;
 }
 

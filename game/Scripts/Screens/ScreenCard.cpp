@@ -1,5 +1,7 @@
 #include "game/Scripts/Screens/ScreenCard.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/ui/Label.h"
 #include "framework/EventSystem/EventManager.h"
@@ -10,6 +12,8 @@
 #include "game/Scripts/Models/Progress/ModelMode.h"
 #include "game/Scripts/Screens/LockCaptions.h"
 #include "game/Scripts/Screens/References.h"
+#include "game/Scripts/UIs/Tabs/TabCell.h"
+#include "game/Scripts/UIs/Tabs/TabGroup.h"
 #include "game/Scripts/UIs/Tabs/TabSwitcher.h"
 
 namespace vesk {
@@ -41,7 +45,21 @@ std::vector<int> TabsBarredIn(ModeWQ mode) {
 
 }  // namespace
 
-void ScreenCard::Describe(Fields& f) { f("footerTabSwitcher", _footerTabSwitcher); }
+void ScreenCard::Describe(Fields& f) {
+  f("footerTabSwitcher", _footerTabSwitcher);
+  f("unbuiltTabs", _unbuiltTabs);
+  f.Check(std::ranges::count(_unbuiltTabs, kCardsTab) == 0, "the screen opens on its cards");
+}
+
+bool ScreenCard::IsTabBuilt(int tab) const { return std::ranges::count(_unbuiltTabs, tab) == 0; }
+
+bool ScreenCard::IsTabOpen(int tab) const {
+  if (!IsTabBuilt(tab)) return false;
+  for (const auto& [locked, needStory, needRank] : StoryLocks()) {
+    if (locked == tab) return ModelLevelOfStage::HasReached(needStory, needRank);
+  }
+  return true;
+}
 
 void ScreenCard::Started() {
   for (std::size_t i = 0; i < _names.size(); ++i) _names[i] = Localizer::Localize(kHeaderKeys[i]);
@@ -70,12 +88,19 @@ void ScreenCard::_Init() {
   _footerTabSwitcher->GetTabGroup().SetLockState(locks);
 }
 
+// A sub-tab that the story has opened but that has nothing in it yet can only say that it is on its way.
 void ScreenCard::LockByProgress(std::vector<int>& locks) {
   for (const auto& [tab, needStory, needRank] : StoryLocks()) {
-    const bool isOpen = ModelLevelOfStage::HasReached(needStory, needRank);
-    if (!isOpen) locks.push_back(tab);
-    const std::string caption = isOpen ? "" : StoryAndRankCaption(needStory, needRank);
-    _footerTabSwitcher->GetTabGroup().Cell(tab).SetLockDescription(caption);
+    const bool isDue = ModelLevelOfStage::HasReached(needStory, needRank);
+    TabCell& cell = _footerTabSwitcher->GetTabGroup().Cell(tab);
+    if (isDue && IsTabBuilt(tab)) {
+      cell.SetLockDescription("");
+      continue;
+    }
+    locks.push_back(tab);
+    const std::string comingSoon = Localizer::Localize("coming_soon");
+    cell.SetLockDescription(isDue ? comingSoon : StoryAndRankCaption(needStory, needRank));
+    cell.SetLockLine(isDue ? comingSoon : StoryAndRankLine(needStory, needRank));
   }
 }
 
@@ -86,6 +111,9 @@ void ScreenCard::LockByMode(std::vector<int>& locks) {
     locks.push_back(tab);
   }
   if (!barred.empty()) ChangeTab(kSkillsTab);
+  // Back in the classic mode, a screen that a timed mode turned to an empty page turns back to the cards.
+  else if (!IsTabOpen(_footerTabSwitcher->DefaultTabIndex()))
+    ChangeTab(kCardsTab);
 }
 
 void ScreenCard::ChangeTab(int id) {

@@ -25,6 +25,11 @@ class ScreenCard : public ScreenObjectBase {
   /// The screen opens on this sub-tab from now on.
   void ChangeTab(int id);
 
+  /// False for a sub-tab whose page has nothing in it yet: it stays locked whatever the progress.
+  bool IsTabBuilt(int tab) const;
+  /// Open by the classic story and rank, and built.
+  bool IsTabOpen(int tab) const;
+
  private:
   void Started() override;
   void _Init() override;
@@ -36,6 +41,7 @@ class ScreenCard : public ScreenObjectBase {
   void LockByMode(std::vector<int>& locks);
 
   Ref<TabSwitcher> _footerTabSwitcher;
+  std::vector<int> _unbuiltTabs;
   bool _isInitTab = false;
   /// The header's text for each sub-tab.
   std::array<std::string, 4> _names{"Cards", "Skills", "Runes", "Heroes"};

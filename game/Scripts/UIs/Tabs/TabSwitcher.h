@@ -17,6 +17,7 @@ class TabSwitcher : public Component {
   void Init();
   /// Makes this the default tab and goes to it.
   void SetTabIndex(int index);
+  int DefaultTabIndex() const { return _defaultTabIndex; }
 
   TabGroup& GetTabGroup() const;
 
