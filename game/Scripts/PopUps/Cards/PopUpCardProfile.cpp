@@ -50,6 +50,7 @@ void PopUpCardProfile::SetProfile(const CardData& card) {
     if (i > 0) effect += "\n";
     effect += effects.GetDescription(card, i);
   }
+  _effect->SetReadsTags(true);
   _effect->SetText(effect);
 }
 
