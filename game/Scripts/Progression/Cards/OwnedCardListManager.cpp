@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
@@ -108,6 +109,7 @@ void OwnedCardListManager::OnClickRuneInfoButton() {
 
 CardTileView& OwnedCardListManager::MakeTile(std::size_t index) {
   CardTileView& tile = _tileTemplate.Instantiate(_cardTileViewParent.Get());
+  tile.GetNode().SetName(Format("card-{0}", _cardDatas[index].ID));
   tile.GetNode().SetSiblingIndex(index);
   _cardTileView.insert(_cardTileView.begin() + static_cast<std::ptrdiff_t>(index), Ref<CardTileView>(&tile));
   SetUpTile(index);
