@@ -1,8 +1,7 @@
 #include "game/Scripts/Screens/ScreenCard.h"
 
-#include <algorithm>
-
 #include "engine/assets/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "framework/EventSystem/EventManager.h"
 #include "framework/Localize/Localizer.h"
@@ -45,13 +44,12 @@ std::vector<int> TabsBarredIn(ModeWQ mode) {
 
 }  // namespace
 
-void ScreenCard::Describe(Fields& f) {
-  f("footerTabSwitcher", _footerTabSwitcher);
-  f("unbuiltTabs", _unbuiltTabs);
-  f.Check(std::ranges::count(_unbuiltTabs, kCardsTab) == 0, "the screen opens on its cards");
-}
+void ScreenCard::Describe(Fields& f) { f("footerTabSwitcher", _footerTabSwitcher); }
 
-bool ScreenCard::IsTabBuilt(int tab) const { return std::ranges::count(_unbuiltTabs, tab) == 0; }
+bool ScreenCard::IsTabBuilt(int tab) const {
+  const Node* page = _footerTabSwitcher->Container(tab);
+  return page && page->ChildCount() > 0;
+}
 
 bool ScreenCard::IsTabOpen(int tab) const {
   if (!IsTabBuilt(tab)) return false;

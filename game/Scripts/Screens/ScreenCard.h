@@ -25,7 +25,7 @@ class ScreenCard : public ScreenObjectBase {
   /// The screen opens on this sub-tab from now on.
   void ChangeTab(int id);
 
-  /// False for a sub-tab whose page has nothing in it yet: it stays locked whatever the progress.
+  /// False for a sub-tab whose page has nothing in it yet, which stays locked whatever the progress.
   bool IsTabBuilt(int tab) const;
   /// Open by the classic story and rank, and built.
   bool IsTabOpen(int tab) const;
@@ -41,7 +41,6 @@ class ScreenCard : public ScreenObjectBase {
   void LockByMode(std::vector<int>& locks);
 
   Ref<TabSwitcher> _footerTabSwitcher;
-  std::vector<int> _unbuiltTabs;
   bool _isInitTab = false;
   /// The header's text for each sub-tab.
   std::array<std::string, 4> _names{"Cards", "Skills", "Runes", "Heroes"};

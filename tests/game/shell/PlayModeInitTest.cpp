@@ -1,5 +1,6 @@
 #include "framework/CloudSave/Preferences.h"
 #include "framework/RemoteConfig/GameConstant.h"
+#include "framework/Util/DoubleExtentions.h"
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
 #include "game/Scripts/PlayMode/PlayModeInit.h"
 #include "tests/game/shell/ShellTest.h"
@@ -26,7 +27,7 @@ TEST_F(PlayModeInitTest, TheGemGiftComesAfterTheFifthBattleAndReachesTheDiskWith
 
   KillAndLaunch();
   LoadManagers();
-  EXPECT_EQ(Gems(), 100);
+  EXPECT_EQ(Gems(), GameConstant::Get().FistGiveGem);
   EXPECT_EQ(GiftFlag(), 1);
 }
 
@@ -38,8 +39,8 @@ TEST_F(PlayModeInitTest, QuittingDuringTheFifthBattleBringsTheGiftOnceAtTheNextL
     Start();
     ReadyAfterBattle(5);
     Wait(3);
-    EXPECT_EQ(Gems(), 100);
-    EXPECT_EQ(TextAt("gems/amount"), "100");
+    EXPECT_EQ(Gems(), GameConstant::Get().FistGiveGem);
+    EXPECT_EQ(TextAt("gems/amount"), ToBigNumString(GameConstant::Get().FistGiveGem));
   }
 }
 
@@ -76,6 +77,10 @@ TEST_F(PlayModeInitTest, ARaceHasItsOwnLocksAndOnlyAJoinedOneIsLeftByTheBackButt
   SwitchTo(ModeWQ::Race);
   EXPECT_THAT(LocksOf(Footer()), ElementsAre(0, 3));
   Stage().Timeline = 2;
+  SwitchTo(ModeWQ::Race);
+  // The Card screen would open on the skills, which have nothing to show yet.
+  EXPECT_THAT(LocksOf(Footer()), ElementsAre(0, 3));
+  FillCardPages();
   SwitchTo(ModeWQ::Race);
   EXPECT_THAT(LocksOf(Footer()), ElementsAre(0));
 

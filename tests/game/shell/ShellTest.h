@@ -84,6 +84,12 @@ class ShellTest : public EngineTest {
     Frames(2);
   }
 
+  /// Stands for the contents that later features give the card screen's pages: a sub-tab with an empty page stays
+  /// locked.
+  void FillCardPages() {
+    for (const char* page : {"skills-page", "runes-page", "heroes-page"}) At(page).AddChild("contents");
+  }
+
   static ModelWalletDouble& Wallet() { return GetModel<ModelWalletDouble>(); }
   static LevelOfStageData& Stage() { return GetModel<ModelLevelOfStage>().Data; }
   static PlayerDeckData& Deck() { return GetModel<ModelPlayerDeck>().Data; }

@@ -22,6 +22,12 @@ TEST_F(TabbedScreensTest, TheCardScreensSubTabsOpenWithTheStoryAndItReopensOnIts
   Stage().Timeline = 2;
   Start();
   Reopen(FooterTab::kCard);
+  EXPECT_THAT(CardLocks(), ElementsAre(1, 2, 3));
+  EXPECT_EQ(TextAt("subtab-skills/caption"), "Coming soon");
+  EXPECT_EQ(TextAt("subtab-runes/caption"), "Story 7\nRank 1");
+
+  FillCardPages();
+  Reopen(FooterTab::kCard);
   EXPECT_THAT(CardLocks(), ElementsAre(2, 3));
   EXPECT_EQ(TextAt("subtab-runes/caption"), "Story 7\nRank 1");
 
@@ -36,6 +42,7 @@ TEST_F(TabbedScreensTest, TheCardScreensSubTabsOpenWithTheStoryAndItReopensOnIts
 TEST_F(TabbedScreensTest, TheTimedModesNarrowTheCardScreenAndAChangeOfSubTabIsAnnouncedOnce) {
   Stage().Timeline = 20;
   Start();
+  FillCardPages();
   Listen("ScreenCardMoveTo_Runes");
   SwitchTo(ModeWQ::Event);
   Reopen(FooterTab::kCard);

@@ -42,7 +42,11 @@ void OwnedCardListManager::Describe(Fields& f) {
 void OwnedCardListManager::Woke() {
   ViewCard();
   CardGachaManager::OnDrawCard().Add(this, &OwnedCardListManager::OnDrawCard);
-  Profile().OnUpgrade.Add(this, &OwnedCardListManager::OnUpgrade);
+  // A scene without the card pop-ups still lists the cards.
+  const auto popUps = PopUpManager::Instance();
+  if (const Ref<PopUpCardProfile> profile = popUps ? popUps->Get<PopUpCardProfile>(PopUpKey::CARD_PROFILE) : nullptr) {
+    profile->OnUpgrade.Add(this, &OwnedCardListManager::OnUpgrade);
+  }
   _infoButton->OnClick.Add(this, &OwnedCardListManager::OnClickRuneInfoButton);
 }
 

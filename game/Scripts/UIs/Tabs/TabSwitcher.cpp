@@ -13,6 +13,11 @@ void TabSwitcher::Describe(Fields& f) {
   f("resetOnEnable", _resetOnEnable);
 }
 
+Node* TabSwitcher::Container(int index) const {
+  return index >= 0 && index < std::ssize(_tabContainers) ? _tabContainers[static_cast<std::size_t>(index)].Get()
+                                                          : nullptr;
+}
+
 TabGroup& TabSwitcher::GetTabGroup() const { return *_tabGroup; }
 
 void TabSwitcher::Enabled() {

@@ -18,6 +18,8 @@ class TabSwitcher : public Component {
   /// Makes this the default tab and goes to it.
   void SetTabIndex(int index);
   int DefaultTabIndex() const { return _defaultTabIndex; }
+  /// What the tab shows, or null.
+  Node* Container(int index) const;
 
   TabGroup& GetTabGroup() const;
 
