@@ -179,6 +179,13 @@ TEST_F(Tables, AnEventsStoryHasTheBattlesAndRanksThatTheScreensAndSavesCountOn) 
   EXPECT_THAT(ContentCheck::Run(), Contains(HasSubstr("a story has 6 battles")));
 }
 
+TEST_F(Tables, ACardListThatNamesAnUnknownCardIsAnErrorAtItsLine) {
+  WriteContent("tables/broken.json",
+               "{\"type\": \"CardListInfo\", \"CardInfosWithRarity\": [\n"
+               "  {\"Cards\": [\"cards/oak-shield\", \"cards/no-such-card\"]}]}");
+  EXPECT_THAT(ContentCheck::Run(), Contains(AllOf(HasSubstr("broken.json:2:"), HasSubstr("no-such-card"))));
+}
+
 }  // namespace
 
 }  // namespace vesk

@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+#include "framework/Architecture/MasterData.h"
+#include "framework/CloudSave/Preferences.h"
+#include "game/Scripts/MasterDatas/Cards/CardListInfo.h"
+#include "game/Scripts/Models/Collection/ModelLevelOfGacha.h"
+#include "game/Scripts/Models/Collection/ModelOwnedCards.h"
+#include "game/Scripts/PopUps/Cards/CardGachaEffect.h"
+#include "game/Scripts/PopUps/Cards/PopUpCardGachaResult.h"
+#include "game/Scripts/Progression/Cards/CardGachaManager.h"
+#include "game/Scripts/Progression/Cards/OwnedCardListManager.h"
+#include "game/Scripts/UIs/Badges/FirstGachaBadgePresenter.h"
+#include "tests/game/progression/ProgressionTest.h"
+
+namespace vesk {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+
+constexpr int kNone = -1;
+
+class CardDrawTest : public ProgressionTest {
+ protected:
+  static OrderedMap<int, OwnedCardData>& Owned() { return GetModel<ModelOwnedCards>().Data.OwnedCards; }
+  static LevelOfGachaData& DrawLevel() { return GetModel<ModelLevelOfGacha>().Data; }
+  static double Gems() { return Wallet().GetCount(CurrencyKindDouble::Gem); }
+  static void SetGems(double gems) { Wallet().SetCount(CurrencyKindDouble::Gem, gems); }
+  static const std::vector<Ref<CardInfo>>& CardsOf(int rarity) { return GetData<CardListInfo>().GetRaritiesOf(rarity); }
+
+  static void Own(int id, int level, int progress = 0) {
+    OwnedCardData& card = Owned()[id];
+    card.ID = id;
+    card.Lv = level;
+    card.Progress = progress;
+  }
+  static void MaxRarity(int rarity) {
+    for (const Ref<CardInfo>& card : CardsOf(rarity)) Own(card->ID, CardInfo::MaxLevel);
+  }
+  static int RarityOfDraw(int requested) {
+    const auto drawn = CardGachaManager::DrawCard(requested);
+    return drawn ? drawn->Rarity : kNone;
+  }
+
+  void OpenCards() {
+    you.Tap("tab-card");
+    session.Wait(0.5);
+  }
+  std::vector<int> ListedIds() {
+    std::vector<int> ids;
+    for (const CardData& card : session.Look().Find("collection")->Get<OwnedCardListManager>().Records()) {
+      ids.push_back(card.ID);
+    }
+    return ids;
+  }
+  std::string TextOf(std::string_view path) { return session.Look().Find(path)->Get<Label>().Text(); }
+};
+
+TEST_F(CardDrawTest, ADrawFallsToTheRarityBelowOnlyWhenEveryCardOfItsOwnIsFull) {
+  Launch();
+  struct Case {
+    int requested;
+    std::vector<int> full;
+    int expected;
+  };
+  const Case cases[] = {{3, {}, 3}, {3, {3}, 2}, {2, {2, 3}, 1}, {1, {1, 0}, kNone}, {0, {0}, kNone}, {4, {}, kNone}};
+  for (const Case& c : cases) {
+    Owned().clear();
+    for (const int rarity : c.full) MaxRarity(rarity);
+    EXPECT_EQ(RarityOfDraw(c.requested), c.expected) << c.requested;
+  }
+}
+
+TEST_F(CardDrawTest, CopiesThatWouldBuyTheLastLevelKeepACardOutOfTheDraw) {
+  Launch();
+  MaxRarity(3);
+  const int last = CardsOf(3).back()->ID;
+  const struct {
+    int progress;
+    int expected;
+  } cases[] = {{97, 2}, {48, 3}};
+  for (const auto& [progress, expected] : cases) {
+    Own(last, CardInfo::MaxLevel - 2, progress);
+    EXPECT_EQ(RarityOfDraw(3), expected) << progress;
+  }
+}
+
+TEST_F(CardDrawTest, EachCardMovesTheDrawLevelOnByAtMostOneLevel) {
+  Launch();
+  const struct {
+    int draws;
+    int level, progress;
+  } steps[] = {{4, 0, 4}, {1, 1, 0}, {9, 1, 9}, {1, 2, 0}};
+  for (const auto& [draws, level, progress] : steps) {
+    for (int i = 0; i < draws; ++i) CardGachaManager::DrawCard(kNone);
+    EXPECT_EQ(DrawLevel().Lv, level);
+    EXPECT_EQ(DrawLevel().Progress, progress);
+  }
+  // Free draws count as well.
+  CardGachaManager::DrawCards({{0, 3}, {1, 0}});
+  EXPECT_EQ(DrawLevel().Progress, 3);
+}
+
+TEST_F(CardDrawTest, APaidDrawThatCouldGiveNoCardTakesNoGems) {
+  Launch();
+  for (int rarity = 0; rarity < 4; ++rarity) MaxRarity(rarity);
+  SetGems(2000);
+  OpenCards();
+  for (const char* button : {"draw-1", "draw-10"}) {
+    you.Tap(button);
+    session.Wait(0.2);
+    EXPECT_EQ(Gems(), 2000) << button;
+    EXPECT_FALSE(Shows("GACHA_RESULT/skip")) << button;
+    you.Expect("lock-notice", "last level");
+  }
+
+  Own(CardsOf(0).front()->ID, 0);
+  you.Tap("draw-10");
+  EXPECT_EQ(Gems(), 2000 - GameConstant::Get().NeedGemToBuyCard10);
+  EXPECT_EQ(Owned().At(CardsOf(0).front()->ID).Progress, 10);
+}
+
+TEST_F(CardDrawTest, TheFirstPaidDrawIsAnnouncedAndSoIsTheCloseOfItsResult) {
+  Launch();
+  Listen("DrawFirstCardGacha");
+  Listen("EndFirstCardGacha");
+  SetGems(GameConstant::Get().NeedGemToBuyCard * 2);
+  OpenCards();
+  const auto drawAndClose = [this] {
+    you.Tap("draw-1");
+    you.Until("GACHA_RESULT/skip");
+    you.Tap("GACHA_RESULT/skip");
+    you.Tap("GACHA_RESULT/close");
+  };
+  you.Tap("draw-1");
+  EXPECT_EQ(heard["DrawFirstCardGacha"], 1);
+  EXPECT_EQ(heard["EndFirstCardGacha"], 0);
+  you.Tap("GACHA_RESULT/skip");
+  you.Tap("GACHA_RESULT/close");
+  EXPECT_EQ(heard["EndFirstCardGacha"], 1);
+  drawAndClose();
+  EXPECT_EQ(heard["DrawFirstCardGacha"], 1);
+  EXPECT_EQ(heard["EndFirstCardGacha"], 1);
+  EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(CardDrawTest, ScriptedFirstDrawsKeepTheirRaritiesAndAnEntryTheTablesLackIsSkipped) {
+  Launch();
+  GameConstant::Get().CardGachaInit = {101, 3, 205};
+  EXPECT_THAT((std::vector{RarityOfDraw(kNone), RarityOfDraw(kNone)}), ElementsAre(1, 0));
+  EXPECT_EQ(GetModel<ModelOwnedCards>().InitGachaList.size(), 1);
+
+  GetModel<ModelOwnedCards>().InitGachaList = {950, 4};
+  const auto drawn = CardGachaManager::DrawCard(kNone);
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->ID, 4);
+  EXPECT_TRUE(GetModel<ModelOwnedCards>().InitGachaList.empty());
+}
+
+TEST_F(CardDrawTest, TheListShowsTheBestRarityFirstAndLeavesACopyInItsPlace) {
+  Launch();
+  Own(0, 0);
+  Own(200, 0);
+  Own(999, 3);
+  OpenCards();
+  EXPECT_THAT(ListedIds(), ElementsAre(200, 0));
+
+  const int drawnIds[] = {100, 5, 200, 300};
+  for (const int id : drawnIds) {
+    const auto found = GetData<CardListInfo>().GetCardAndRarity(id);
+    CardGachaManager::CreateDrawCardData(found->card, found->rarity);
+  }
+  EXPECT_THAT(ListedIds(), ElementsAre(300, 200, 100, 0, 5));
+  you.Expect("card-200", "1/2");
+  you.Expect("card-5/new");
+}
+
+TEST_F(CardDrawTest, ARevealShowsEachCardOnceWithTheCopiesThisDrawBrought) {
+  Launch();
+  Own(3, 0, 1);
+  const auto card = [](int id) {
+    const auto found = GetData<CardListInfo>().GetCardAndRarity(id);
+    return CardGachaManager::CreateDrawCardData(found->card, found->rarity);
+  };
+  std::vector<CardData> drawn{card(7), card(3), card(7), card(3), card(7)};
+  for (int id = 0; id < 12; ++id) drawn.push_back(card(id));
+  auto& result = *PopUpManager::Instance()->Get<PopUpCardGachaResult>(PopUpKey::GACHA_RESULT);
+  PopUpManager::Instance()->Open(PopUpKey::GACHA_RESULT);
+  session.Wait(0.1);
+  result.ShowResult(std::vector(drawn.begin(), drawn.begin() + 5));
+  auto& effect = session.Look().Find("GACHA_RESULT/stage")->Get<CardGachaEffect>();
+  ASSERT_EQ(effect.CardEffects().size(), 2);
+  EXPECT_TRUE(effect.CardEffects()[0].BaseData.IsNew);
+  EXPECT_EQ(effect.CardEffects()[0].CardData.Progress, 2);
+  EXPECT_EQ(effect.CardEffects()[1].BaseData.Progress, 2);
+  effect.Skip();
+  // New at no copies, the first card counts up by the two that followed; the owned one by both of its own.
+  EXPECT_EQ(TextOf("drawn-1/gain"), "+2");
+  EXPECT_EQ(TextOf("drawn-2/gain"), "+2");
+  EXPECT_EQ(TextOf("drawn-2/value"), "3/2");
+
+  result.ShowResult(drawn);
+  effect.Skip();
+  EXPECT_EQ(effect.CardEffects().size(), 12);
+  EXPECT_TRUE(Shows("drawn-10"));
+}
+
+TEST_F(CardDrawTest, TheFirstDrawBadgeWaitsForAHundredGemsAndGoesForGoodWithTheCardScreen) {
+  Launch();
+  SetGems(99);
+  session.Relaunch();
+  you.Until("battle-button");
+  EXPECT_FALSE(Shows("tab-card/gem"));
+  SetGems(100);
+  EXPECT_TRUE(Shows("tab-card/gem"));
+  you.Tap("tab-upgrade");
+  EXPECT_TRUE(Shows("tab-card/gem"));
+  OpenCards();
+  EXPECT_FALSE(Shows("tab-card/gem"));
+  EXPECT_EQ(Preferences::GetInt(FirstGachaBadgePresenter::kSaveKey, 0), 1);
+
+  session.Relaunch();
+  you.Until("battle-button");
+  SetGems(500);
+  EXPECT_FALSE(Shows("tab-card/gem"));
+}
+
+TEST_F(CardDrawTest, TheCardTabBadgeFollowsTheGemsAndATapPutsItAwayUntilTheyChange) {
+  Launch();
+  SetGems(120);
+  session.Relaunch();
+  you.Until("battle-button");
+  EXPECT_TRUE(Shows("tab-card/badge"));
+  OpenCards();
+  EXPECT_FALSE(Shows("tab-card/badge"));
+  const struct {
+    double gems;
+    bool isShown;
+  } steps[] = {{90, false}, {100, true}};
+  for (const auto& [gems, isShown] : steps) {
+    SetGems(gems);
+    EXPECT_EQ(Shows("tab-card/badge"), isShown) << gems;
+  }
+}
+
+}  // namespace
+}  // namespace vesk
