@@ -119,6 +119,7 @@ void PlayModeInit::DressFor(ModeWQ mode) {
   ShowCash();
   _backBtn->GetNode().SetActive(mode != ModeWQ::Classic);
   _footerTabGroup->SetLockState(_screenSwitcher->WithPermanentLocks(RefreshLocksOf(mode)));
+  _screenSwitcher->RefreshCaptions();
   ScreenManager::Instance()->Reload();
 }
 

@@ -11,6 +11,7 @@
 #include "framework/Localize/Localizer.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UserProperty/ModelUserProperty.h"
+#include "game/Scripts/Models/Progress/ModelMode.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/Screens/LockCaptions.h"
 #include "game/Scripts/Screens/ScreenNames.h"
@@ -134,6 +135,24 @@ void ScreenSwitcher::RefreshCaptions() {
   for (const auto& [tab, needCount] : BattleLocks()) {
     ShowLock(tab, StartCount() >= needCount, GetFotterBattleCount(StartCount(), needCount),
              BattleCountLine(StartCount(), needCount));
+  }
+  ShowCardLockOfTimedMode();
+}
+
+// In a timed mode the Card screen opens on the skills, so its tab waits for them, whatever the battles say.
+void ScreenSwitcher::ShowCardLockOfTimedMode() {
+  TabCell& cell = _tabGroup->Cell(FooterTab::kCard);
+  if (CurrentPlayMode() == ModeWQ::Classic || !cell.IsLocked()) return;
+  const GameConstant& tuning = GameConstant::Get();
+  const int story = tuning.NeedStoryToUnlockSkillTab;
+  const int rank = tuning.NeedRankToUnlockSkillTab;
+  if (ModelLevelOfStage::IsUnlockSkill()) {
+    const std::string comingSoon = Localizer::Localize("coming_soon");
+    cell.SetLockDescription(comingSoon);
+    cell.SetLockLine(comingSoon);
+  } else {
+    cell.SetLockDescription(StoryAndRankCaption(story, rank));
+    cell.SetLockLine(StoryAndRankLine(story, rank));
   }
 }
 

@@ -18,6 +18,8 @@ class ScreenSwitcher : public Component {
   void Init();
   /// Works the locks out anew, for progress that may also have gone back.
   void RefreshLocks();
+  /// Makes each locked tab say what it waits for, also after the play mode has changed the locks.
+  void RefreshCaptions();
 
   /// False for a tab that is locked for good.
   bool IsReleased(int tab) const;
@@ -30,7 +32,7 @@ class ScreenSwitcher : public Component {
   void OnGameEvent(const GameEvent& event);
   void OpenTabsEarnedByBattles();
   void RefreshDungeonLock();
-  void RefreshCaptions();
+  void ShowCardLockOfTimedMode();
   void ShowLock(int tab, bool isDue, std::string caption, std::string line);
   void ApplyLocks();
 

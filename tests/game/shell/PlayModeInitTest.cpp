@@ -73,13 +73,19 @@ TEST_F(PlayModeInitTest, TheHeaderShowsTheModesCashAndFollowsEachSpend) {
 }
 
 TEST_F(PlayModeInitTest, ARaceHasItsOwnLocksAndOnlyAJoinedOneIsLeftByTheBackButton) {
+  SetBattleCount(20);
   Start();
   SwitchTo(ModeWQ::Race);
   EXPECT_THAT(LocksOf(Footer()), ElementsAre(0, 3));
+  // The Card screen opens on the skills in a race, so its tab names their story, not the battles that it has had.
+  ReadyAfterBattle(20);
+  EXPECT_EQ(TextAt("tab-card/caption"), "Story 3\nRank 1");
   Stage().Timeline = 2;
   SwitchTo(ModeWQ::Race);
-  // The Card screen would open on the skills, which have nothing to show yet.
+  // Nor can it open while the skills have nothing to show yet.
   EXPECT_THAT(LocksOf(Footer()), ElementsAre(0, 3));
+  ReadyAfterBattle(20);
+  EXPECT_EQ(TextAt("tab-card/caption"), "Coming soon");
   FillCardPages();
   SwitchTo(ModeWQ::Race);
   EXPECT_THAT(LocksOf(Footer()), ElementsAre(0));
