@@ -155,7 +155,7 @@ void CardGachaEffect::Skip() {
     const CardDataEffect& effect = _cardEffects[static_cast<std::size_t>(i)];
     tile.GetNode().SetAnchoredPosition({0, 0});
     tile.GetNode().SetScale({1, 1});
-    tile.Show();
+    tile.ShowAtOnce();
     tile.SetAddNum(effect.CardData, effect.BaseData.Progress);
     tile.FinishCountUp();
   }

@@ -97,6 +97,8 @@ void CardTileView::SetViewCardPackEffect() {
 
 void CardTileView::Show() { _animator->SetTrigger("view"); }
 
+void CardTileView::ShowAtOnce() { _animator->Play("Up"); }
+
 void CardTileView::SetAddNum(const CardData& data, int num) {
   level = data.Level;
   _maxLevel = data.MaxLevel;

@@ -31,6 +31,8 @@ class CardTileView : public Component {
   void SetViewCardPackEffect();
   /// Turns the card face up.
   void Show();
+  /// Face up at once, without the turn.
+  void ShowAtOnce();
   /// Counts the copies up, in a second, from `num` (the copies after the first of this draw) to those of `data`.
   void SetAddNum(const CardData& data, int num);
   /// Puts a count-up at its end at once.
