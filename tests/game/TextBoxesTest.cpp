@@ -70,6 +70,21 @@ TEST_F(TextBoxes, HoldEveryGoalSoldierAndRank) {
   ExpectAllFit(LabelAt("rank-1/description"), "rank_description_");
 }
 
+TEST_F(TextBoxes, HoldEveryCardsNameDescriptionAndEffect) {
+  for (const char* flag : {"GDPR_OK", "IsTutorialBattle", "IsTutorialEnded"})
+    session.Plant(Store::Preferences, flag, "1");
+  session.Plant(Store::SaveFile, "USER_PROPERTY", R"({"LevelDatas": {"-9999": {"StartCount": 20}}})");
+  session.Plant(Store::SaveFile, "OwnedCards", R"({"OwnedCards": {"0": {"ID": 0, "Lv": 0, "Progress": 0}}})");
+  session.Relaunch();
+  player.Until("battle-button");
+  player.Tap("tab-card");
+  player.Tap("card-0");
+  ExpectAllFit(LabelAt("CARD_PROFILE/ribbon/heading"), "card_name_");
+  ExpectAllFit(LabelAt("CARD_PROFILE/description"), "card_description_");
+  ExpectAllFit(LabelAt("CARD_PROFILE/rarity/label"), "rarity_");
+  ExpectAllFit(LabelAt("CARD_PROFILE/effect/text"), "card_effect_");
+}
+
 TEST_F(TextBoxes, HoldEveryBattleCry) {
   player.Until("consent/ok");
   Speech& speech = GetData<SharedResources>().SpeechTemplate.Instantiate();
