@@ -123,7 +123,8 @@ Routine CardTileView::CountUp(int start, int gained) {
   const auto maxProgress = static_cast<float>(_maxProgress);
   for (float t = 0; t < 1; t += Time::Delta()) {
     const float shown = t * static_cast<float>(gained);
-    _upLevelup->SetText("+" + std::to_string(FloorToInt(shown)));
+    // Rounded up, so that a single copy reads +1 from the start.
+    _upLevelup->SetText("+" + std::to_string(CeilToInt(shown)));
     const float progress = static_cast<float>(start) + shown;
     Progress(progress, maxProgress, !IsAtMax() && progress >= maxProgress);
     co_await NextFrame{};
