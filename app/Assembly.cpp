@@ -10,6 +10,7 @@
 #include "platform/desktop/online/FileAnalytics.h"
 #include "platform/desktop/online/FileRemoteServices.h"
 #include "platform/desktop/online/FolderCloud.h"
+#include "platform/desktop/online/ScheduleFile.h"
 #include "platform/desktop/storage/SqliteStorage.h"
 
 namespace vesk {
@@ -32,12 +33,22 @@ std::unique_ptr<platform::Services> AssembleServices(const LaunchOptions& option
   services->reviewPrompt = std::make_unique<platform::LoggedReviewPrompt>(*services->mainThread);
   services->haptics = std::make_unique<platform::LoggedHaptics>();
   AddDeviceServices(*services, options);
-  services->analytics =
-      std::make_unique<platform::FileAnalytics>(options.dataDir + "/analytics/main.jsonl", *services->clock);
+  AssembleDataServices(*services, options);
   services->fonts = platform::MakeSystemFonts();
   services->window = MakeWindow(options);
   if (!options.headless) services->audio = platform::OpenDesktopAudio();
   return services;
+}
+
+void AssembleDataServices(platform::Services& services, const LaunchOptions& options) {
+  const std::filesystem::path folder = std::filesystem::path(options.dataDir) / "analytics";
+  const platform::Clock& clock = *services.clock;
+  services.analytics = std::make_unique<platform::FileAnalytics>(folder / "main.jsonl", clock);
+  services.secondAnalytics = std::make_unique<platform::FileSecondAnalytics>(folder / "second.jsonl", clock);
+  services.thirdAnalytics = std::make_unique<platform::FileThirdAnalytics>(folder / "third.jsonl", clock);
+  services.attribution = std::make_unique<platform::FileAttribution>(folder / "attribution.jsonl", clock);
+  services.notifications = std::make_unique<platform::ScheduleFile>(
+      std::filesystem::path(options.dataDir) / "notifications.json", *services.mainThread);
 }
 
 void AssembleOnlineServices(platform::Services& services, const LaunchOptions& options) {

@@ -82,6 +82,7 @@ void Engine::RunFrame(float elapsed, Drawing drawing) {
   world.DeleteDoomed();
   SceneLoader::Get().Advance();
   _services.storage->Commit();
+  _services.CommitGathered();
 }
 
 void Engine::RunPosted() {
@@ -110,6 +111,7 @@ void Engine::SetPaused(bool paused) {
   if (std::exchange(_paused, paused) != paused) World::Get().Pause(paused);
   // No frame may follow for a long time, or ever.
   _services.storage->Commit();
+  _services.CommitGathered();
 }
 
 void Engine::SetFocused(bool focused) {
@@ -120,6 +122,7 @@ void Engine::SetFocused(bool focused) {
 void Engine::Quit() {
   World::Get().Quit();
   _services.storage->Close();
+  _services.CommitGathered();
 }
 
 }  // namespace vesk

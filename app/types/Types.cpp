@@ -15,6 +15,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddDungeonTypes(types);
   AddWidgetTypes(types);
   AddAdTypes(types);
+  AddAnalyticsTypes(types);
   AddPackTypes(types);
   AddSettingsTypes(types);
   AddShellTypes(types);

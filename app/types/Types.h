@@ -17,6 +17,7 @@ void AddProgressionTypes(TypeRegistry& types);
 void AddBattleScreenTypes(TypeRegistry& types);
 void AddWidgetTypes(TypeRegistry& types);
 void AddAdTypes(TypeRegistry& types);
+void AddAnalyticsTypes(TypeRegistry& types);
 void AddPackTypes(TypeRegistry& types);
 void AddSettingsTypes(TypeRegistry& types);
 void AddShellTypes(TypeRegistry& types);

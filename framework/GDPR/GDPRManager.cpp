@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "framework/CloudSave/Preferences.h"
 #include "platform/Device.h"
+#include "platform/Services.h"
 
 namespace vesk {
 namespace {
@@ -24,8 +25,10 @@ void GDPRManager::Describe(Fields& f) {
   f.Operation("PrivacyPolicyOnClick", [this] { PrivacyPolicyOnClick(); });
 }
 
+bool GDPRManager::IsConsentStored() { return Preferences::HasKey(kConsentKey); }
+
 void GDPRManager::Woke() {
-  if (Preferences::HasKey(kConsentKey)) HideAndApprove();
+  if (IsConsentStored()) HideAndApprove();
 }
 
 void GDPRManager::OKOnClick() {
@@ -40,6 +43,7 @@ void GDPRManager::HideAndApprove() {
 
 void GDPRManager::Approve() {
   _isApproved = true;
+  Platform().GrantDataConsent();
   OnApproved.Raise();
 }
 

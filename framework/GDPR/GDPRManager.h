@@ -12,8 +12,11 @@ class GDPRManager : public Component {
  public:
   void Describe(Fields& f) override;
 
+  /// Whether the player confirmed the panel, in this run or an earlier one.
+  static bool IsConsentStored();
+
   bool IsApproved() const { return _isApproved; }
-  /// For this run only: nothing is stored, and the panel stays.
+  /// For this run only: nothing is stored, and the panel stays. The analytics services keep what they are told.
   void Approve();
 
   void OKOnClick();

@@ -26,8 +26,14 @@ Properties ReadProperties(const std::string& file) {
 
 class UserPropertyApplierTest : public AdsTest {
  protected:
-  /// Those set since the last call.
+  void Start() {
+    Platform().GrantDataConsent();
+    AdsTest::Start();
+  }
+
+  /// Those set since the last call, which the frame's end has written.
   Properties TakeProperties() {
+    Frames(1);
     const std::string file = options.dataDir + "/analytics/main.jsonl";
     const Properties properties = ReadProperties(file);
     std::filesystem::remove(file);
@@ -91,14 +97,20 @@ TEST(FileAnalyticsTest, StaysUnderItsCapInWholeLinesAndSurvivesAnUnwritableFile)
   const platform::ManualClock clock(0);
   const std::string file = folder.Path() / "log.jsonl";
   platform::FileAnalytics analytics(file, clock, 500);
+  analytics.GrantConsent();
   for (int i = 0; i < 40; ++i) {
     analytics.SetUserProperty("count", std::to_string(i) + "\"\n");
+    analytics.Commit();
     ASSERT_LE(std::filesystem::file_size(file), 500U);
   }
   EXPECT_EQ(ReadProperties(file).at("count"), "39\"\n");
 
-  EXPECT_NO_THROW(platform::FileAnalytics(folder.Path(), clock).SetUserProperty("a", "b"));
-  EXPECT_NO_THROW(platform::FileAnalytics(file + "/below", clock).SetUserProperty("a", "b"));
+  for (const std::filesystem::path& unwritable : {folder.Path(), std::filesystem::path(file + "/below")}) {
+    platform::FileAnalytics refused(unwritable, clock);
+    refused.GrantConsent();
+    refused.SetUserProperty("a", "b");
+    EXPECT_NO_THROW(refused.Commit());
+  }
 }
 
 }  // namespace

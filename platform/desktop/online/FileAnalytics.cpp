@@ -1,47 +1,105 @@
 #include "platform/desktop/online/FileAnalytics.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/desktop/storage/Files.h"
 
 namespace vesk::platform {
 namespace {
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
-constexpr std::int64_t kSecondsBefore1970 = 62'135'596'800;
+using Json = nlohmann::ordered_json;
+
+/// The members of an object, without its braces. Text that is not UTF-8 is mended rather than refused.
+std::string Members(const Json& object) {
+  const std::string text = object.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return text.substr(1, text.size() - 2);
+}
+
+Json ObjectOf(const AnalyticsParameters& parameters) {
+  Json object = Json::object();
+  for (const auto& [name, value] : parameters) {
+    std::visit([&object, &name](const auto& v) { object[name] = v; }, value);
+  }
+  return object;
+}
+
+const char* SecondStatus(ProgressionStatus status) {
+  switch (status) {
+    case ProgressionStatus::Start: return "started";
+    case ProgressionStatus::Complete: return "completed";
+    case ProgressionStatus::Fail: return "failed";
+  }
+  return "";
+}
+
+const char* ThirdStatus(ProgressionStatus status) {
+  switch (status) {
+    case ProgressionStatus::Start: return "start";
+    case ProgressionStatus::Complete: return "complete";
+    case ProgressionStatus::Fail: return "fail";
+  }
+  return "";
+}
+
+const char* KindName(AdKind kind) {
+  switch (kind) {
+    case AdKind::Interstitial: return "interstitial";
+    case AdKind::Rewarded: return "rewarded";
+    case AdKind::Banner: return "banner";
+    case AdKind::Undefined: return "undefined";
+  }
+  return "";
+}
 
 }  // namespace
 
+void FileAnalytics::LogEvent(const std::string& name, const AnalyticsParameters& parameters) {
+  _log.Add(Members({{"event", name}, {"parameters", ObjectOf(parameters)}}));
+}
+
 void FileAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
-  const std::int64_t unixTime = _clock.UtcTicks() / kTicksPerSecond - kSecondsBefore1970;
-  const nlohmann::ordered_json entry = {{"time", unixTime}, {"property", name}, {"value", value}};
-  Append(entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+  _log.Add(Members({{"property", name}, {"value", value}}));
 }
 
-void FileAnalytics::Append(const std::string& line) {
-  try {
-    const std::filesystem::path file = _file;
-    if (!exists(file)) {
-      create_directories(file.parent_path());
-    } else if (file_size(file) + line.size() > _sizeCap) {
-      DropOlderHalf();
-    }
-    std::ofstream stream;
-    stream.exceptions(std::ios::failbit | std::ios::badbit);
-    stream.open(file, std::ios::app | std::ios::binary);
-    stream << line << std::flush;
-  } catch (const std::system_error& error) {
-    if (!std::exchange(_hasWarned, true)) Log(LogLevel::Warning, "Cannot write " + _file + ": " + error.what());
-  }
+void FileSecondAnalytics::Start() { _log.Add(Members({{"started", true}})); }
+
+void FileSecondAnalytics::LogCustom(const std::string& name, const std::string& values) {
+  _log.Add(Members({{"event", name}, {"values", values}}));
 }
 
-void FileAnalytics::DropOlderHalf() const {
-  const std::string text = files::Read(_file).value_or("");
-  const std::size_t lineEnd = text.find('\n', text.size() - std::min(text.size(), _sizeCap / 2));
-  files::WriteWhole(_file, lineEnd == std::string::npos ? "" : text.substr(lineEnd + 1));
+void FileSecondAnalytics::LogProgression(ProgressionStatus status, const std::string& environment,
+                                         const std::string& stage) {
+  _log.Add(Members({{"progression", SecondStatus(status)}, {"environment", environment}, {"stage", stage}}));
+}
+
+void FileSecondAnalytics::LogAd(AdKind kind, const std::string& source, const std::string& placement) {
+  if (kind == AdKind::Undefined) return;
+  _log.Add(Members({{"ad", KindName(kind)}, {"source", source}, {"placement", placement}}));
+}
+
+void FileThirdAnalytics::Start() { _log.Add(Members({{"started", true}})); }
+
+void FileThirdAnalytics::LogCustom(const std::string& name, const AnalyticsParameters& fields) {
+  _log.Add(Members({{"event", name}, {"fields", ObjectOf(fields)}}));
+}
+
+void FileThirdAnalytics::LogProgression(ProgressionStatus status, const std::string& progression01,
+                                        const std::string& progression02) {
+  _log.Add(Members(
+      {{"progression", ThirdStatus(status)}, {"progression01", progression01}, {"progression02", progression02}}));
+}
+
+void FileThirdAnalytics::LogAdShow(AdKind kind, const std::string& source, const std::string& placement) {
+  const std::string kindName = kind == AdKind::Rewarded ? "rewarded video" : KindName(kind);
+  _log.Add(Members({{"ad", "show"}, {"kind", kindName}, {"source", source}, {"placement", placement}}));
+}
+
+void FileAttribution::Connect(const std::string& /*apiKey*/) { _log.Add(Members({{"connected", true}})); }
+
+void FileAttribution::SubscribeToAdRevenue() { _log.Add(Members({{"subscribed", "ad_revenue"}})); }
+
+void FileAttribution::SendCustomEvent(const std::string& name) { _log.Add(Members({{"event", name}})); }
+
+void FileAttribution::SendCustomEvent(const std::string& name, const std::string& value) {
+  _log.Add(Members({{"event", name}, {"value", value}}));
 }
 
 }  // namespace vesk::platform

@@ -1,34 +1,75 @@
-/// An analytics service that only keeps a file, with one line of JSON for each thing that it is told.
+/// The analytics and attribution services as files: one line of JSON for each thing that a service is told, in a
+/// size-capped file of its own.
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <utility>
+#include <filesystem>
 
 #include "platform/Analytics.h"
+#include "platform/Attribution.h"
+#include "platform/desktop/online/JsonLinesLog.h"
 
 namespace vesk::platform {
 
-class Clock;
-
 class FileAnalytics : public Analytics {
  public:
-  static constexpr std::size_t kDefaultSizeCap = 256 * 1024;
+  FileAnalytics(const std::filesystem::path& file, const Clock& clock,
+                std::size_t sizeCap = JsonLinesLog::kDefaultSizeCap)
+      : _log(file, clock, sizeCap) {}
 
-  /// A file that would grow past `sizeCap` bytes loses its older half.
-  FileAnalytics(std::string file, const Clock& clock, std::size_t sizeCap = kDefaultSizeCap)
-      : _file(std::move(file)), _clock(clock), _sizeCap(sizeCap) {}
-
+  void GrantConsent() override { _log.GrantConsent(); }
+  void Commit() override { _log.Commit(); }
+  void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override;
   void SetUserProperty(const std::string& name, const std::string& value) override;
 
  private:
-  void Append(const std::string& line);
-  void DropOlderHalf() const;
+  JsonLinesLog _log;
+};
 
-  std::string _file;
-  const Clock& _clock;
-  std::size_t _sizeCap;
-  bool _hasWarned = false;
+class FileSecondAnalytics : public SecondAnalytics {
+ public:
+  FileSecondAnalytics(const std::filesystem::path& file, const Clock& clock) : _log(file, clock) {}
+
+  void GrantConsent() override { _log.GrantConsent(); }
+  void Commit() override { _log.Commit(); }
+  void Start() override;
+  void LogCustom(const std::string& name, const std::string& values) override;
+  void LogProgression(ProgressionStatus status, const std::string& environment, const std::string& stage) override;
+  void LogAd(AdKind kind, const std::string& source, const std::string& placement) override;
+
+ private:
+  JsonLinesLog _log;
+};
+
+class FileThirdAnalytics : public ThirdAnalytics {
+ public:
+  FileThirdAnalytics(const std::filesystem::path& file, const Clock& clock) : _log(file, clock) {}
+
+  void GrantConsent() override { _log.GrantConsent(); }
+  void Commit() override { _log.Commit(); }
+  void Start() override;
+  void LogCustom(const std::string& name, const AnalyticsParameters& fields) override;
+  void LogProgression(ProgressionStatus status, const std::string& progression01,
+                      const std::string& progression02) override;
+  void LogAdShow(AdKind kind, const std::string& source, const std::string& placement) override;
+
+ private:
+  JsonLinesLog _log;
+};
+
+/// Keeps no key: a line says only that a client connected.
+class FileAttribution : public Attribution {
+ public:
+  FileAttribution(const std::filesystem::path& file, const Clock& clock) : _log(file, clock) {}
+
+  void GrantConsent() override { _log.GrantConsent(); }
+  void Commit() override { _log.Commit(); }
+  void Connect(const std::string& apiKey) override;
+  void SubscribeToAdRevenue() override;
+  void SendCustomEvent(const std::string& name) override;
+  void SendCustomEvent(const std::string& name, const std::string& value) override;
+
+ private:
+  JsonLinesLog _log;
 };
 
 }  // namespace vesk::platform

@@ -1,0 +1,10 @@
+#include "analytics/AttributionConnect.h"
+#include "analytics/UserEventSender.h"
+#include "app/types/Types.h"
+#include "engine/assets/TypeRegistry.h"
+
+namespace vesk {
+
+void AddAnalyticsTypes(TypeRegistry& types) { types.Add<UserEventSender, AttributionConnect>(); }
+
+}  // namespace vesk

@@ -1,0 +1,80 @@
+#include "platform/desktop/online/JsonLinesLog.h"
+
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+
+namespace vesk::platform {
+namespace {
+
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kSecondsBefore1970 = 62'135'596'800;
+
+}  // namespace
+
+JsonLinesLog::JsonLinesLog(std::filesystem::path file, const Clock& clock, std::size_t sizeCap)
+    : _file(std::move(file)), _clock(clock), _sizeCap(sizeCap) {}
+
+std::filesystem::path JsonLinesLog::RotatedOf(const std::filesystem::path& file) {
+  std::filesystem::path rotated = file;
+  rotated.replace_filename(file.stem().string() + ".1" + file.extension().string());
+  return rotated;
+}
+
+void JsonLinesLog::Add(const std::string& jsonObject) {
+  if (!_hasConsent) return;
+  const std::int64_t unixTime = _clock.UtcTicks() / kTicksPerSecond - kSecondsBefore1970;
+  std::string line = "{\"time\":" + std::to_string(unixTime) + (jsonObject.empty() ? "" : ",") + jsonObject + "}\n";
+  if (_waiting.size() + line.size() > _sizeCap) return;
+  _waiting += line;
+}
+
+void JsonLinesLog::Commit() {
+  if (_waiting.empty()) return;
+  const std::string waiting = std::exchange(_waiting, {});
+  try {
+    if (!_size) _size = SizeOnDisk();
+    // Whole lines only, so that each file can be read on its own. What waits never passes the cap.
+    std::size_t begin = 0;
+    for (std::size_t lineStart = 0; lineStart < waiting.size();) {
+      const std::size_t lineEnd = waiting.find('\n', lineStart) + 1;
+      if (*_size + (lineEnd - begin) > _sizeCap) {
+        Append(waiting.substr(begin, lineStart - begin));
+        Rotate();
+        begin = lineStart;
+      }
+      lineStart = lineEnd;
+    }
+    Append(waiting.substr(begin));
+  } catch (const std::system_error& error) {
+    _size.reset();
+    if (!std::exchange(_hasWarned, true))
+      Log(LogLevel::Warning, "Cannot write " + _file.string() + ": " + error.what());
+  }
+}
+
+void JsonLinesLog::Append(const std::string& lines) {
+  if (lines.empty()) return;
+  create_directories(_file.parent_path());
+  std::ofstream stream;
+  stream.exceptions(std::ios::failbit | std::ios::badbit);
+  stream.open(_file, std::ios::app | std::ios::binary);
+  stream << lines << std::flush;
+  *_size += lines.size();
+}
+
+void JsonLinesLog::Rotate() {
+  rename(_file, RotatedOf(_file));
+  _size = 0;
+}
+
+std::size_t JsonLinesLog::SizeOnDisk() const {
+  std::error_code error;
+  const std::uintmax_t size = is_regular_file(_file, error) ? file_size(_file, error) : 0;
+  return error ? 0 : static_cast<std::size_t>(size);
+}
+
+}  // namespace vesk::platform
