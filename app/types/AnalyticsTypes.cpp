@@ -2,9 +2,10 @@
 #include "analytics/UserEventSender.h"
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
+#include "game/Scripts/Analytics/EventSenderWQ.h"
 
 namespace vesk {
 
-void AddAnalyticsTypes(TypeRegistry& types) { types.Add<UserEventSender, AttributionConnect>(); }
+void AddAnalyticsTypes(TypeRegistry& types) { types.Add<UserEventSender, AttributionConnect, EventSenderWQ>(); }
 
 }  // namespace vesk

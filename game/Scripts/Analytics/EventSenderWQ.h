@@ -1,0 +1,66 @@
+/// Turns the game's own progress into analytics events: battles and their outcomes, deck rank-ups and upgrades,
+/// soldier unlocks, custom rewards and ad buttons that paid without an ad. A feature adds its event with one `Send`.
+#pragma once
+
+#include <string>
+
+#include "analytics/EventTracking.h"
+#include "framework/Architecture/SingletonBehaviour.h"
+#include "game/Scripts/Models/Progress/ModelMode.h"
+
+namespace vesk {
+
+class GameEventListener_;
+class GameEventListenerRewardCustom;
+struct RewardCustomData;
+struct VOID;
+
+class EventSenderWQ : public SingletonBehaviour<EventSenderWQ> {
+ public:
+  static constexpr char EVENT_RANK_UP[] = "rank_up";
+  static constexpr char EVENT_UPGRADE_DECK[] = "upgrade_deck";
+  static constexpr char EVENT_RACE_FINISH[] = "race_finish";
+
+  /// With it the main service also hears the event under its name and the mode, and under its name, the mode, the
+  /// story and the rank, each when the parameters hold those keys.
+  static const EventNameVariants& PlayerProgress();
+
+  /// The custom event to the second and third services, then the main one's under `mainName`.
+  static void Send(const std::string& customName, const std::string& mainName, const EventParams& parameters,
+                   const EventNameVariants& variants = {});
+  static void Send(const std::string& name, const EventParams& parameters, const EventNameVariants& variants = {}) {
+    Send(name, name, parameters, variants);
+  }
+
+  /// "Classic", "Race" or "Event".
+  static std::string ModeName(ModeWQ mode);
+  /// The mode, story, rank and stage being played.
+  static EventParams CurrentProgress();
+
+  void Describe(Fields& f) override;
+
+ private:
+  void Started() override;
+
+  void OnRankUp();
+  void OnLvOfCastleHPUp();
+  void OnLvOfEnergyChargeSpeedUp();
+  void OnTimelineChanged();
+  void OnStartBattle() { Send("start_battle", CurrentProgress(), PlayerProgress()); }
+  void OnWinBattle() { Send("win_battle", CurrentProgress(), PlayerProgress()); }
+  void OnLoseBattle() { Send("lose_battle", CurrentProgress(), PlayerProgress()); }
+  void OnRetireBattle() { Send("retire_battle", CurrentProgress(), PlayerProgress()); }
+  void OnTutorialComplete();
+  void OnRewardedCustom(const RewardCustomData& reward);
+  void OnUnlockSoldier(ModeWQ mode, int index);
+  void OnAdFreeBtn(const std::string& type);
+
+  Ref<GameEventListener_> _onStartBattle;
+  Ref<GameEventListener_> _onWinBattle;
+  Ref<GameEventListener_> _onLoseBattle;
+  Ref<GameEventListener_> _onRetireBattle;
+  Ref<GameEventListener_> _onTutorialComplete;
+  Ref<GameEventListenerRewardCustom> _onRewardedCustom;
+};
+
+}  // namespace vesk
