@@ -1,5 +1,11 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/desktop/online/JsonLinesLog.h"
 #include "tools/playtest/CommandTable.h"
 #include "tools/playtest/SaveOnDisk.h"
 #include "tools/playtest/commands/Commands.h"
@@ -14,13 +20,66 @@ Answer ReadJson(Arguments& arguments) {
   return json;
 }
 
-/// An expected object need name only the members that matter.
+/// An expected object need name only the members that matter, also as an item of an array of the same length.
 bool Matches(const Answer& value, const Answer& expected) {
+  if (value.is_array() && expected.is_array()) {
+    if (value.size() != expected.size()) return false;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (!Matches(value[i], expected[i])) return false;
+    }
+    return true;
+  }
   if (!value.is_object() || !expected.is_object()) return value == expected;
   for (const auto& [name, member] : expected.items()) {
     if (!value.contains(name) || !Matches(value[name], member)) return false;
   }
   return true;
+}
+
+/// The lines of one service's file, the older file first.
+std::vector<Answer> ReadLines(const std::filesystem::path& file) {
+  std::vector<Answer> lines;
+  for (const auto& path : {platform::JsonLinesLog::RotatedOf(file), file}) {
+    std::ifstream stream(path);
+    for (std::string line; std::getline(stream, line);) lines.push_back(Answer::parse(line));
+  }
+  return lines;
+}
+
+std::vector<Answer> ServiceLines(PlaySession& session, Arguments& arguments) {
+  const std::string service(arguments.Word("a service: main, second, third or attribution"));
+  if (service != "main" && service != "second" && service != "third" && service != "attribution") {
+    throw PlayError(fmt::format("'{}' is no analytics service", service));
+  }
+  return ReadLines(std::filesystem::path(session.Options().dataDir) / "analytics" / (service + ".jsonl"));
+}
+
+void Logged(PlaySession& session, Arguments& arguments, Answer& answer) {
+  const std::vector<Answer> lines = ServiceLines(session, arguments);
+  answer["count"] = lines.size();
+  if (arguments.IsEmpty()) return;
+  const Answer expected = ReadJson(arguments);
+  const auto found = std::ranges::find_if(lines, [&](const Answer& line) { return Matches(line, expected); });
+  if (found == lines.end())
+    throw PlayError(fmt::format("no line of {} lines is like {}", lines.size(), expected.dump()));
+  answer["line"] = *found;
+}
+
+void Unlogged(PlaySession& session, Arguments& arguments, Answer&) {
+  const std::vector<Answer> lines = ServiceLines(session, arguments);
+  const Answer expected = arguments.IsEmpty() ? Answer() : ReadJson(arguments);
+  for (const Answer& line : lines) {
+    if (expected.is_null() || Matches(line, expected)) throw PlayError(fmt::format("a line is {}", line.dump()));
+  }
+}
+
+void Scheduled(PlaySession& session, Arguments& arguments, Answer& answer) {
+  std::ifstream stream(std::filesystem::path(session.Options().dataDir) / "notifications.json");
+  const Answer schedule = stream ? Answer::parse(stream) : Answer();
+  if (!arguments.IsEmpty() && !Matches(schedule, ReadJson(arguments))) {
+    throw PlayError(fmt::format("the schedule is {}", schedule.dump()));
+  }
+  answer["schedule"] = schedule;
 }
 
 void Saved(PlaySession& session, Arguments& arguments, Answer& answer) {
@@ -45,6 +104,9 @@ void AddSaveCommands(CommandTable& table) {
   table.Add("saved", Saved);
   table.Add("store", Plant<platform::Store::SaveFile>);
   table.Add("pref", Plant<platform::Store::Preferences>);
+  table.Add("logged", Logged);
+  table.Add("unlogged", Unlogged);
+  table.Add("scheduled", Scheduled);
 }
 
 }  // namespace vesk
