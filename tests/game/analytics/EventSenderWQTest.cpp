@@ -1,0 +1,84 @@
+#include "game/Scripts/Analytics/EventSenderWQ.h"
+
+#include "engine/assets/Assets.h"
+#include "game/Scripts/Ads/RewardedAdBtn.h"
+#include "game/Scripts/Events/GameChannels.h"
+#include "game/Scripts/Models/Progress/ModelRaceProgress.h"
+#include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "tests/support/ModelsTest.h"
+#include "tests/support/RecordedServices.h"
+
+namespace vesk {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class EventSenderWQTest : public ModelsTest {
+ protected:
+  EventSenderWQTest() {
+    LoadScene(R"(<node template="managers/game-analytics"/>)");
+    Frames();
+  }
+
+  /// What the main service heard since the last call.
+  std::vector<MainEvent> Take() { return std::exchange(recorded.main->events, {}); }
+
+  static Names NamesOf(const std::vector<MainEvent>& events) {
+    Names names;
+    for (const MainEvent& event : events) names.push_back(event.name);
+    return names;
+  }
+
+  RecordedServices recorded;
+};
+
+TEST_F(EventSenderWQTest, DeckChangesCarryExactlyTheirParametersInOrder) {
+  PlayerDeckData& deck = GetModel<ModelPlayerDeck>().Data;
+  GetModel<ModelLevelOfStage>().Data.Timeline = 2;
+  deck.SetRank(1);
+  deck.LvOfCastleHPUp();
+  deck.LvOfEnergyChargeSpeedUp();
+  deck.LvOfEnergyChargeSpeedUp();
+  const std::vector<MainEvent> events = Take();
+  EXPECT_EQ(NamesOf(events),
+            (Names{"rank_up", "rank_up_Classic", "rank_up_Classic_2_1", "upgrade_deck_castle_hp",
+                   "upgrade_deck_castle_hp_Classic", "upgrade_deck_castle_hp_Classic_2_1",
+                   "upgrade_deck_energy_charge_speed", "upgrade_deck_energy_charge_speed_Classic",
+                   "upgrade_deck_energy_charge_speed_Classic_2_1", "upgrade_deck_energy_charge_speed",
+                   "upgrade_deck_energy_charge_speed_Classic", "upgrade_deck_energy_charge_speed_Classic_2_1"}));
+  EXPECT_EQ(events[0].parameters, (platform::AnalyticsParameters{{"mode", "Classic"}, {"rank", 1}, {"story", 2}}));
+  EXPECT_EQ(events[3].parameters,
+            (platform::AnalyticsParameters{
+                {"mode", "Classic"}, {"lv", 1}, {"type", "castle_hp"}, {"rank", 1}, {"story", 2}}));
+  EXPECT_EQ(events.back().parameters,
+            (platform::AnalyticsParameters{
+                {"mode", "Classic"}, {"lv", 2}, {"type", "energy_charge_speed"}, {"rank", 1}, {"story", 2}}));
+  // The other two services hear the shared name once for each change.
+  EXPECT_EQ(recorded.third->lines,
+            (Names{"custom rank_up 3", "custom upgrade_deck 5", "custom upgrade_deck 5", "custom upgrade_deck 5"}));
+}
+
+TEST_F(EventSenderWQTest, AnUnlockInAnyModeNamesThatModeAndItsProgress) {
+  GetModel<ModelRaceProgress>().Data.Progress.Timeline = 1;
+  PlayModeManager::GetPlayerDeckData(ModeWQ::Race).UnlockSoldier(2);
+  const std::vector<MainEvent> events = Take();
+  EXPECT_EQ(NamesOf(events), (Names{"unlock_soldier", "unlock_soldier_Race", "unlock_soldier_Race_1_0"}));
+  EXPECT_EQ(events[0].parameters,
+            (platform::AnalyticsParameters{{"mode", "Race"}, {"story", 1}, {"rank", 0}, {"soldier_index", 2}}));
+}
+
+TEST_F(EventSenderWQTest, RewardsAndFreeButtonsAreSentAndANewStoryGoesToAttribution) {
+  RewardedAdBtn::OnAdFreeBtn().Raise("result");
+  Assets::Get().Load<GameEventRewardCustom>("channels/ads/rewardCustom").Raise({"energy", "Rewarded"});
+  const std::vector<MainEvent> events = Take();
+  ASSERT_EQ(NamesOf(events), (Names{"ad_free", "rewarded_custom"}));
+  EXPECT_EQ(events[0].parameters,
+            (platform::AnalyticsParameters{{"mode", "Classic"}, {"story", 0}, {"rank", 0}, {"type", "result"}}));
+  EXPECT_EQ(events[1].parameters, (platform::AnalyticsParameters{{"reward_name", "energy"}, {"kind", "Rewarded"}}));
+
+  GetModel<ModelLevelOfStage>().Data.NextTimeline();
+  EXPECT_EQ(recorded.attribution->lines, Names{"complete_story 1"});
+}
+
+}  // namespace
+}  // namespace vesk
