@@ -51,4 +51,15 @@ inline double PeakMegabytes() {
   return usage.ru_maxrss / 1024.0;
 }
 
+/// The read and write calls that this process has made, by the kernel's count.
+inline double ReadsAndWrites() {
+  std::ifstream counters("/proc/self/io");
+  double calls = 0;
+  std::string name;
+  for (double count = 0; counters >> name >> count;) {
+    if (name == "syscr:" || name == "syscw:") calls += count;
+  }
+  return calls;
+}
+
 }  // namespace vesk

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-
 #include "bench/BenchRun.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
 #include "framework/UserProperty/ModelUserProperty.h"
@@ -49,17 +47,6 @@ void SaveAllModelsOfALateGame(benchmark::State& state) {
   }
 }
 BENCHMARK(SaveAllModelsOfALateGame)->ArgName("signed_in")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-/// The read and write calls that this process has made, by the kernel's count.
-double ReadsAndWrites() {
-  std::ifstream counters("/proc/self/io");
-  double calls = 0;
-  std::string name;
-  for (double count = 0; counters >> name >> count;) {
-    if (name == "syscr:" || name == "syscw:") calls += count;
-  }
-  return calls;
-}
 
 /// `io_calls` is the total over all frames, and should be 0.
 void FrameThatSavedNothing(benchmark::State& state) {

@@ -18,6 +18,8 @@ class DataService {
   virtual void GrantConsent() = 0;
   /// Ends a frame: hands over what it was told since the last commit. A failure drops it, without a word to the game.
   virtual void Commit() = 0;
+  /// Blocks until what was committed has been handed over, so that a test finds it where it went.
+  virtual void WaitForWorkers() = 0;
 };
 
 using AnalyticsValue = std::variant<int, double, std::string>;

@@ -37,6 +37,12 @@ void Services::CommitGathered() {
   if (notifications) notifications->Commit();
 }
 
+void Services::WaitForGathered() {
+  for (DataService* service : DataServices()) {
+    if (service) service->WaitForWorkers();
+  }
+}
+
 std::array<DataService*, 4> Services::DataServices() const {
   return {analytics.get(), secondAnalytics.get(), thirdAnalytics.get(), attribution.get()};
 }

@@ -35,6 +35,8 @@ struct Services {
   void GrantDataConsent();
   /// Ends a frame for the services that gather what they are told: the analytics, attribution and notifications.
   void CommitGathered();
+  /// Blocks until what they were handed has been written. Called between frames, it fixes what a test finds on disk.
+  void WaitForGathered();
 
   /// First, so that it outlives the services that post to it.
   std::unique_ptr<MainThread> mainThread;

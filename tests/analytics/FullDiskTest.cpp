@@ -22,6 +22,7 @@ TEST_F(AnalyticsFullDiskTest, AFullDiskLosesTheEventsButNeverTheSave) {
   deck.Save();
   EventTracking::TrackAll("rank_up", {{"mode", std::string("Classic")}, {"rank", 3}});
   Frames(2);
+  Platform().WaitForGathered();
   EXPECT_EQ(Platform().storage->TakeNotice(), std::nullopt);
   EXPECT_THAT(LogText(), testing::HasSubstr("Cannot write"));
 

@@ -34,6 +34,7 @@ class UserPropertyApplierTest : public AdsTest {
   /// Those set since the last call, which the frame's end has written.
   Properties TakeProperties() {
     Frames(1);
+    Platform().WaitForGathered();
     const std::string file = options.dataDir + "/analytics/main.jsonl";
     const Properties properties = ReadProperties(file);
     std::filesystem::remove(file);
@@ -101,6 +102,7 @@ TEST(FileAnalyticsTest, StaysUnderItsCapInWholeLinesAndSurvivesAnUnwritableFile)
   for (int i = 0; i < 40; ++i) {
     analytics.SetUserProperty("count", std::to_string(i) + "\"\n");
     analytics.Commit();
+    analytics.WaitForWorkers();
     ASSERT_LE(std::filesystem::file_size(file), 500U);
   }
   EXPECT_EQ(ReadProperties(file).at("count"), "39\"\n");
@@ -110,6 +112,7 @@ TEST(FileAnalyticsTest, StaysUnderItsCapInWholeLinesAndSurvivesAnUnwritableFile)
     refused.GrantConsent();
     refused.SetUserProperty("a", "b");
     EXPECT_NO_THROW(refused.Commit());
+    refused.WaitForWorkers();
   }
 }
 

@@ -19,7 +19,9 @@ std::vector<int> NumbersIn(const std::filesystem::path& file) {
   return numbers;
 }
 
-std::string Entry(int number) { return "\"n\":" + std::to_string(number) + ",\"pad\":\"" + std::string(20, 'x') + '"'; }
+JsonLinesLog::Members Entry(int number) {
+  return [number] { return "\"n\":" + std::to_string(number) + ",\"pad\":\"" + std::string(20, 'x') + '"'; };
+}
 
 class JsonLinesLogTest : public testing::Test {
  protected:
@@ -38,7 +40,10 @@ TEST_F(JsonLinesLogTest, RotatesInWholeLinesAndKeepsTheNewestUnderTwoCaps) {
     log.GrantConsent();
     for (int number = 0; number < 60; ++number) {
       log.Add(Entry(number));
-      if (number % perCommit == perCommit - 1) log.Commit();
+      if (number % perCommit == perCommit - 1) {
+        log.Commit();
+        log.WaitForWrites();
+      }
       for (const auto& part : {file, JsonLinesLog::RotatedOf(file)}) {
         if (exists(part)) {
           ASSERT_LE(file_size(part), kCap) << perCommit;
@@ -46,6 +51,7 @@ TEST_F(JsonLinesLogTest, RotatesInWholeLinesAndKeepsTheNewestUnderTwoCaps) {
       }
     }
     log.Commit();
+    log.WaitForWrites();
     std::vector<int> numbers = NumbersIn(JsonLinesLog::RotatedOf(file));
     for (const int number : NumbersIn(file)) numbers.push_back(number);
     ASSERT_FALSE(numbers.empty());
@@ -59,12 +65,15 @@ TEST_F(JsonLinesLogTest, WritesNothingBeforeConsentNorBeforeTheCommit) {
   JsonLinesLog log(file, clock);
   log.Add(Entry(1));
   log.Commit();
+  log.WaitForWrites();
   EXPECT_FALSE(exists(file));
 
   log.GrantConsent();
   log.Add(Entry(2));
+  log.WaitForWrites();
   EXPECT_FALSE(exists(file));
   log.Commit();
+  log.WaitForWrites();
   EXPECT_EQ(NumbersIn(file), std::vector<int>{2});
 }
 
@@ -74,11 +83,13 @@ TEST_F(JsonLinesLogTest, AFullDiskDropsWhatWaitsAndTheNextCommitWritesAgain) {
   JsonLinesLog log(file, clock);
   log.GrantConsent();
   log.Add(Entry(1));
-  EXPECT_NO_THROW(log.Commit());
+  log.Commit();
+  log.WaitForWrites();
 
   std::filesystem::remove(file);
   log.Add(Entry(2));
   log.Commit();
+  log.WaitForWrites();
   EXPECT_EQ(NumbersIn(file), std::vector<int>{2});
 }
 
@@ -87,6 +98,7 @@ TEST_F(JsonLinesLogTest, AFrameThatSaysTooMuchKeepsOnlyWhatFitsTheCap) {
   log.GrantConsent();
   for (int number = 0; number < 20; ++number) log.Add(Entry(number));
   log.Commit();
+  log.WaitForWrites();
   EXPECT_EQ(NumbersIn(file), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_FALSE(exists(JsonLinesLog::RotatedOf(file)));
 }

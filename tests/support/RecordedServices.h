@@ -26,6 +26,7 @@ class RecordedAnalytics : public platform::Analytics {
  public:
   void GrantConsent() override {}
   void Commit() override {}
+  void WaitForWorkers() override {}
   void LogEvent(const std::string& name, const platform::AnalyticsParameters& parameters) override {
     events.push_back({name, parameters});
   }
@@ -48,6 +49,7 @@ class RecordedSecondAnalytics : public platform::SecondAnalytics {
  public:
   void GrantConsent() override {}
   void Commit() override {}
+  void WaitForWorkers() override {}
   void Start() override { lines.emplace_back("start"); }
   void LogCustom(const std::string& name, const std::string& values) override {
     lines.push_back(fmt::format("custom {} {}", name, values));
@@ -67,6 +69,7 @@ class RecordedThirdAnalytics : public platform::ThirdAnalytics {
  public:
   void GrantConsent() override {}
   void Commit() override {}
+  void WaitForWorkers() override {}
   void Start() override { lines.emplace_back("start"); }
   void LogCustom(const std::string& name, const platform::AnalyticsParameters& fields) override {
     lines.push_back(fmt::format("custom {} {}", name, fields.size()));
@@ -88,6 +91,7 @@ class RecordedAttribution : public platform::Attribution {
  public:
   void GrantConsent() override {}
   void Commit() override {}
+  void WaitForWorkers() override {}
   void Connect(const std::string&) override { lines.emplace_back("connect"); }
   void SubscribeToAdRevenue() override { lines.emplace_back("subscribe"); }
   void SendCustomEvent(const std::string& name) override { lines.push_back(name); }

@@ -8,7 +8,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 /// The members of an object, without its braces. Text that is not UTF-8 is mended rather than refused.
-std::string Members(const Json& object) {
+std::string MembersOf(const Json& object) {
   const std::string text = object.dump(-1, ' ', false, Json::error_handler_t::replace);
   return text.substr(1, text.size() - 2);
 }
@@ -52,54 +52,70 @@ const char* KindName(AdKind kind) {
 }  // namespace
 
 void FileAnalytics::LogEvent(const std::string& name, const AnalyticsParameters& parameters) {
-  _log.Add(Members({{"event", name}, {"parameters", ObjectOf(parameters)}}));
+  _log.Add([=] { return MembersOf({{"event", name}, {"parameters", ObjectOf(parameters)}}); });
 }
 
 void FileAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
-  _log.Add(Members({{"property", name}, {"value", value}}));
+  _log.Add([=] { return MembersOf({{"property", name}, {"value", value}}); });
 }
 
-void FileSecondAnalytics::Start() { _log.Add(Members({{"started", true}})); }
+void FileSecondAnalytics::Start() {
+  _log.Add([=] { return MembersOf({{"started", true}}); });
+}
 
 void FileSecondAnalytics::LogCustom(const std::string& name, const std::string& values) {
-  _log.Add(Members({{"event", name}, {"values", values}}));
+  _log.Add([=] { return MembersOf({{"event", name}, {"values", values}}); });
 }
 
 void FileSecondAnalytics::LogProgression(ProgressionStatus status, const std::string& environment,
                                          const std::string& stage) {
-  _log.Add(Members({{"progression", SecondStatus(status)}, {"environment", environment}, {"stage", stage}}));
+  _log.Add([=] {
+    return MembersOf({{"progression", SecondStatus(status)}, {"environment", environment}, {"stage", stage}});
+  });
 }
 
 void FileSecondAnalytics::LogAd(AdKind kind, const std::string& source, const std::string& placement) {
   if (kind == AdKind::Undefined) return;
-  _log.Add(Members({{"ad", KindName(kind)}, {"source", source}, {"placement", placement}}));
+  _log.Add([=] { return MembersOf({{"ad", KindName(kind)}, {"source", source}, {"placement", placement}}); });
 }
 
-void FileThirdAnalytics::Start() { _log.Add(Members({{"started", true}})); }
+void FileThirdAnalytics::Start() {
+  _log.Add([=] { return MembersOf({{"started", true}}); });
+}
 
 void FileThirdAnalytics::LogCustom(const std::string& name, const AnalyticsParameters& fields) {
-  _log.Add(Members({{"event", name}, {"fields", ObjectOf(fields)}}));
+  _log.Add([=] { return MembersOf({{"event", name}, {"fields", ObjectOf(fields)}}); });
 }
 
 void FileThirdAnalytics::LogProgression(ProgressionStatus status, const std::string& progression01,
                                         const std::string& progression02) {
-  _log.Add(Members(
-      {{"progression", ThirdStatus(status)}, {"progression01", progression01}, {"progression02", progression02}}));
+  _log.Add([=] {
+    return MembersOf(
+        {{"progression", ThirdStatus(status)}, {"progression01", progression01}, {"progression02", progression02}});
+  });
 }
 
 void FileThirdAnalytics::LogAdShow(AdKind kind, const std::string& source, const std::string& placement) {
   const std::string kindName = kind == AdKind::Rewarded ? "rewarded video" : KindName(kind);
-  _log.Add(Members({{"ad", "show"}, {"kind", kindName}, {"source", source}, {"placement", placement}}));
+  _log.Add([=] {
+    return MembersOf({{"ad", "show"}, {"kind", kindName}, {"source", source}, {"placement", placement}});
+  });
 }
 
-void FileAttribution::Connect(const std::string& /*apiKey*/) { _log.Add(Members({{"connected", true}})); }
+void FileAttribution::Connect(const std::string& /*apiKey*/) {
+  _log.Add([=] { return MembersOf({{"connected", true}}); });
+}
 
-void FileAttribution::SubscribeToAdRevenue() { _log.Add(Members({{"subscribed", "ad_revenue"}})); }
+void FileAttribution::SubscribeToAdRevenue() {
+  _log.Add([=] { return MembersOf({{"subscribed", "ad_revenue"}}); });
+}
 
-void FileAttribution::SendCustomEvent(const std::string& name) { _log.Add(Members({{"event", name}})); }
+void FileAttribution::SendCustomEvent(const std::string& name) {
+  _log.Add([=] { return MembersOf({{"event", name}}); });
+}
 
 void FileAttribution::SendCustomEvent(const std::string& name, const std::string& value) {
-  _log.Add(Members({{"event", name}, {"value", value}}));
+  _log.Add([=] { return MembersOf({{"event", name}, {"value", value}}); });
 }
 
 }  // namespace vesk::platform

@@ -18,6 +18,7 @@ class FileAnalytics : public Analytics {
 
   void GrantConsent() override { _log.GrantConsent(); }
   void Commit() override { _log.Commit(); }
+  void WaitForWorkers() override { _log.WaitForWrites(); }
   void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override;
   void SetUserProperty(const std::string& name, const std::string& value) override;
 
@@ -31,6 +32,7 @@ class FileSecondAnalytics : public SecondAnalytics {
 
   void GrantConsent() override { _log.GrantConsent(); }
   void Commit() override { _log.Commit(); }
+  void WaitForWorkers() override { _log.WaitForWrites(); }
   void Start() override;
   void LogCustom(const std::string& name, const std::string& values) override;
   void LogProgression(ProgressionStatus status, const std::string& environment, const std::string& stage) override;
@@ -46,6 +48,7 @@ class FileThirdAnalytics : public ThirdAnalytics {
 
   void GrantConsent() override { _log.GrantConsent(); }
   void Commit() override { _log.Commit(); }
+  void WaitForWorkers() override { _log.WaitForWrites(); }
   void Start() override;
   void LogCustom(const std::string& name, const AnalyticsParameters& fields) override;
   void LogProgression(ProgressionStatus status, const std::string& progression01,
@@ -63,6 +66,7 @@ class FileAttribution : public Attribution {
 
   void GrantConsent() override { _log.GrantConsent(); }
   void Commit() override { _log.Commit(); }
+  void WaitForWorkers() override { _log.WaitForWrites(); }
   void Connect(const std::string& apiKey) override;
   void SubscribeToAdRevenue() override;
   void SendCustomEvent(const std::string& name) override;

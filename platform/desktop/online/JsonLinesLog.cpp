@@ -16,7 +16,15 @@ constexpr std::int64_t kSecondsBefore1970 = 62'135'596'800;
 }  // namespace
 
 JsonLinesLog::JsonLinesLog(std::filesystem::path file, const Clock& clock, std::size_t sizeCap)
-    : _file(std::move(file)), _clock(clock), _sizeCap(sizeCap) {}
+    : _file(std::move(file)),
+      _clock(clock),
+      _sizeCap(sizeCap),
+      _worker([this](const std::stop_token& stop) { Work(stop); }) {}
+
+JsonLinesLog::~JsonLinesLog() {
+  WaitForWrites();
+  _worker.request_stop();
+}
 
 std::filesystem::path JsonLinesLog::RotatedOf(const std::filesystem::path& file) {
   std::filesystem::path rotated = file;
@@ -24,17 +32,48 @@ std::filesystem::path JsonLinesLog::RotatedOf(const std::filesystem::path& file)
   return rotated;
 }
 
-void JsonLinesLog::Add(const std::string& jsonObject) {
-  if (!_hasConsent) return;
-  const std::int64_t unixTime = _clock.UtcTicks() / kTicksPerSecond - kSecondsBefore1970;
-  std::string line = "{\"time\":" + std::to_string(unixTime) + (jsonObject.empty() ? "" : ",") + jsonObject + "}\n";
-  if (_waiting.size() + line.size() > _sizeCap) return;
-  _waiting += line;
+void JsonLinesLog::Add(Members members) {
+  // No line is shorter, so a frame cannot hold more than a cap's worth in memory either.
+  constexpr std::size_t kShortestLine = 12;
+  if (!_hasConsent || _waiting.size() >= _sizeCap / kShortestLine) return;
+  _waiting.push_back({_clock.UtcTicks() / kTicksPerSecond - kSecondsBefore1970, std::move(members)});
 }
 
 void JsonLinesLog::Commit() {
   if (_waiting.empty()) return;
-  const std::string waiting = std::exchange(_waiting, {});
+  {
+    const std::lock_guard lock(_mutex);
+    _committed.push_back(std::exchange(_waiting, {}));
+  }
+  _changed.notify_all();
+}
+
+void JsonLinesLog::WaitForWrites() {
+  std::unique_lock lock(_mutex);
+  _changed.wait(lock, [this] { return _committed.empty() && !_isWriting; });
+}
+
+void JsonLinesLog::Work(const std::stop_token& stop) {
+  std::unique_lock lock(_mutex);
+  while (_changed.wait(lock, stop, [this] { return !_committed.empty(); })) {
+    std::vector<std::vector<Waiting>> batches = std::exchange(_committed, {});
+    _isWriting = true;
+    lock.unlock();
+    for (std::vector<Waiting>& batch : batches) Write(std::move(batch));
+    lock.lock();
+    _isWriting = false;
+    _changed.notify_all();
+  }
+}
+
+void JsonLinesLog::Write(std::vector<Waiting> batch) {
+  std::string waiting;
+  for (const Waiting& entry : batch) {
+    const std::string members = entry.members();
+    std::string line = "{\"time\":" + std::to_string(entry.unixTime) + (members.empty() ? "" : ",") + members + "}\n";
+    if (waiting.size() + line.size() > _sizeCap) break;
+    waiting += line;
+  }
   try {
     if (!_size) _size = SizeOnDisk();
     // Whole lines only, so that each file can be read on its own. What waits never passes the cap.

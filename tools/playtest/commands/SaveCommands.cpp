@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "platform/desktop/online/JsonLinesLog.h"
 #include "tools/playtest/CommandTable.h"
 #include "tools/playtest/SaveOnDisk.h"
@@ -47,6 +48,7 @@ std::vector<Answer> ReadLines(const std::filesystem::path& file) {
 }
 
 std::vector<Answer> ServiceLines(PlaySession& session, Arguments& arguments) {
+  if (session.IsRunning()) Platform().WaitForGathered();
   const std::string service(arguments.Word("a service: main, second, third or attribution"));
   if (service != "main" && service != "second" && service != "third" && service != "attribution") {
     throw PlayError(fmt::format("'{}' is no analytics service", service));
