@@ -12,6 +12,7 @@
 #include "platform/desktop/online/FolderCloud.h"
 #include "platform/desktop/online/ScheduleFile.h"
 #include "platform/desktop/storage/SqliteStorage.h"
+#include "platform/desktop/store/SheetPurchases.h"
 
 namespace vesk {
 namespace {
@@ -57,6 +58,7 @@ void AssembleOnlineServices(platform::Services& services, const LaunchOptions& o
   services.remote =
       std::make_unique<platform::FileRemoteServices>(options.dataDir, *services.storage, *services.mainThread);
   services.ads = std::make_unique<platform::PlaceholderAds>(*services.mainThread);
+  services.purchases = std::make_unique<platform::SheetPurchases>(*services.storage, *services.mainThread);
 }
 
 }  // namespace vesk

@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/MainThread.h"
+#include "platform/Purchases.h"
 #include "platform/Storage.h"
 
 namespace vesk {
@@ -66,6 +67,7 @@ void Engine::RunFrame(float elapsed, Drawing drawing) {
   _services.clock->Advance(TimeSpan::FromSeconds(elapsed).Ticks());
   Time::BeginFrame(elapsed);
   Guard(nullptr, [&] { _services.ads->Advance(elapsed); });
+  Guard(nullptr, [&] { _services.purchases->Advance(elapsed); });
   RunPosted();
   TakeWindowEvents();
 

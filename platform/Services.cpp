@@ -12,6 +12,7 @@
 #include "platform/Haptics.h"
 #include "platform/MainThread.h"
 #include "platform/Notifications.h"
+#include "platform/Purchases.h"
 #include "platform/Reachability.h"
 #include "platform/RemoteServices.h"
 #include "platform/ReviewPrompt.h"

@@ -19,6 +19,7 @@ class Fonts;
 class Haptics;
 class MainThread;
 class Notifications;
+class Purchases;
 class Reachability;
 class RemoteServices;
 class ReviewPrompt;
@@ -49,6 +50,7 @@ struct Services {
   std::unique_ptr<Cloud> cloud;
   std::unique_ptr<RemoteServices> remote;
   std::unique_ptr<Ads> ads;
+  std::unique_ptr<Purchases> purchases;
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<SecondAnalytics> secondAnalytics;
   std::unique_ptr<ThirdAnalytics> thirdAnalytics;

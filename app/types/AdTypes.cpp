@@ -3,6 +3,7 @@
 #include "framework/Ad/AdInspectorLauncher.h"
 #include "framework/Ad/AdPlaceholder.h"
 #include "framework/Ad/MediationAdInit.h"
+#include "framework/Store/PurchaseSheetView.h"
 #include "framework/UserProperty/UserPropertyApplier.h"
 #include "game/AdSkipTicket/AdSkipView.h"
 #include "game/AdSkipTicket/CheckAdSkipTicket.h"
@@ -17,6 +18,7 @@ namespace vesk {
 
 void AddAdTypes(TypeRegistry& types) {
   types.Add<MediationAdInit, AdUnitSettings, AdPlaceholder, AdInspectorLauncher, UserPropertyApplier>();
+  types.Add<PurchaseSheetView>();
   types.Add<CustomAd, RewardView, RewardedAdBtn, ButtonAdResult, ButtonAdEnergy, GemRewardedAdPresenter>();
   types.Add<AdSkipView, EnableAdskipTicket, CheckAdSkipTicket, PopUpAdSkipTicketFisrt>();
 }

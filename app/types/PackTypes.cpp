@@ -2,6 +2,11 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/Scripts/Packs/BundlePackViewPresenter.h"
 #include "game/Scripts/Packs/ChapterPackBtn.h"
+#include "game/Scripts/Packs/Grants/BundlePurchaseManager.h"
+#include "game/Scripts/Packs/Grants/CheckSkillEnergyPurchase.h"
+#include "game/Scripts/Packs/Grants/ShopGemPurchaseManager.h"
+#include "game/Scripts/Packs/Grants/StoryPackPurchaseManager.h"
+#include "game/Scripts/Packs/Grants/TicketPurchaseManager.h"
 #include "game/Scripts/Packs/PackAmountPresenter.h"
 #include "game/Scripts/Packs/PackCatalogue.h"
 #include "game/Scripts/Packs/PopUpStoryupPurchase.h"
@@ -9,6 +14,10 @@
 #include "game/Scripts/Packs/StoryPackView.h"
 #include "game/Scripts/Packs/StoryupPurchseButton.h"
 #include "game/Scripts/Packs/StoryupTimeView.h"
+#include "game/Scripts/Screens/ScreenShop.h"
+#include "game/Scripts/Shop/StoreBuyButton.h"
+#include "game/Scripts/Shop/StoreCatalogue.h"
+#include "game/Scripts/Shop/StorePurchases.h"
 
 namespace vesk {
 
@@ -18,6 +27,9 @@ void AddPackTypes(TypeRegistry& types) {
   types.Add<BundlePackViewPresenter, GemPackAmountPresenter, AdSkipAmountPresenter>();
   types.Add<StoryPackPresenter, StoryPackView, ChapterPackBtn>();
   types.Add<StoryupTimeView, StoryupPurchseButton, PopUpStoryupPurchase>();
+  types.Add<BundlePurchaseManager, ShopGemPurchaseManager, TicketPurchaseManager, CheckSkillEnergyPurchase>();
+  types.Add<StoryPackPurchaseManager>();
+  types.Add<StoreCatalogue, StorePurchases, StoreBuyButton, ScreenShop>();
 }
 
 }  // namespace vesk

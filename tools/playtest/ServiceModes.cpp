@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "platform/Ads.h"
 #include "platform/Cloud.h"
+#include "platform/Purchases.h"
 #include "platform/Reachability.h"
 #include "platform/RemoteServices.h"
 #include "tools/playtest/PlayError.h"
@@ -23,6 +24,7 @@ const std::map<std::string_view, void (*)(ServiceMode)> kSetters = {
     {"cloud", SetMode<&Services::cloud>},
     {"network", SetMode<&Services::reachability>},
     {"remote", SetMode<&Services::remote>},
+    {"store", SetMode<&Services::purchases>},
 };
 
 }  // namespace

@@ -42,4 +42,9 @@ EnumNames NamesOf(IAPItemConsumableKind) {
   };
 }
 
+EnumNames NamesOf(IAPItemNonConsumableKind) {
+  using enum IAPItemNonConsumableKind;
+  return {{"PERMANENT_SPEED_UP", PERMANENT_SPEED_UP}, {"NO_AD", NO_AD}};
+}
+
 }  // namespace vesk

@@ -45,5 +45,6 @@ enum class IAPItemConsumableKind {
 enum class IAPItemNonConsumableKind { PERMANENT_SPEED_UP = 0, NO_AD = 1 };
 
 EnumNames NamesOf(IAPItemConsumableKind);
+EnumNames NamesOf(IAPItemNonConsumableKind);
 
 }  // namespace vesk

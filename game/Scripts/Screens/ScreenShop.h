@@ -1,0 +1,29 @@
+/// The shop: packs for money, and the gems of the daily ad. It offers the permanent speed-up until that is owned.
+#pragma once
+
+#include "framework/Architecture/Flow/Screen/ScreenObjectBase.h"
+#include "game/Scripts/Screens/ScreenNames.h"
+
+namespace vesk {
+
+enum class SpeedUpType;
+
+class ScreenShop : public ScreenObjectBase {
+ public:
+  void Describe(Fields& f) override;
+  std::string_view Name() const override { return ScreenNames::Shop; }
+
+  /// Shows the speed-up's group where it can still be bought; true once it is the player's for good.
+  bool SetSpeedUPIAPState();
+
+ private:
+  void Started() override;
+  void _Init() override;
+  void _Leave() override {}
+
+  void OnSpeedUpChanged(SpeedUpType) { SetSpeedUPIAPState(); }
+
+  Ref<Node> _speedUpIAPItemGroup;
+};
+
+}  // namespace vesk
