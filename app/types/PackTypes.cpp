@@ -15,6 +15,7 @@
 #include "game/Scripts/Packs/StoryupPurchseButton.h"
 #include "game/Scripts/Packs/StoryupTimeView.h"
 #include "game/Scripts/Screens/ScreenShop.h"
+#include "game/Scripts/Shop/ShopButton.h"
 #include "game/Scripts/Shop/StoreBuyButton.h"
 #include "game/Scripts/Shop/StoreCatalogue.h"
 #include "game/Scripts/Shop/StorePurchases.h"
@@ -29,7 +30,7 @@ void AddPackTypes(TypeRegistry& types) {
   types.Add<StoryupTimeView, StoryupPurchseButton, PopUpStoryupPurchase>();
   types.Add<BundlePurchaseManager, ShopGemPurchaseManager, TicketPurchaseManager, CheckSkillEnergyPurchase>();
   types.Add<StoryPackPurchaseManager>();
-  types.Add<StoreCatalogue, StorePurchases, StoreBuyButton, ScreenShop>();
+  types.Add<StoreCatalogue, StorePurchases, StoreBuyButton, ShopButton, ScreenShop>();
 }
 
 }  // namespace vesk

@@ -5,7 +5,6 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Fields.h"
-#include "framework/Architecture/MasterData.h"
 #include "framework/Localize/Localizer.h"
 #include "game/Scripts/MasterDatas/TableChecks.h"
 #include "game/Scripts/Packs/PackCatalogue.h"
@@ -22,7 +21,10 @@ void StoreProduct::Describe(Fields& f) {
   f.Check(Price > 0, "price must be above 0");
 }
 
-void StoreCatalogue::Describe(Fields& f) { f("products", _products); }
+void StoreCatalogue::Describe(Fields& f) {
+  f("packs", _packs);
+  f("products", _products);
+}
 
 void StoreCatalogue::Check(ContentCheck& check) {
   std::set<std::string> ids;
@@ -31,7 +33,7 @@ void StoreCatalogue::Check(ContentCheck& check) {
     RequireText(check, *this, product.Key);
     if (!product.Pack) continue;
     // A delivery names the product, and the grant looks the pack up by its kind: both must lead to one pack.
-    const PackDefinition* pack = GetData<PackCatalogue>().GetPack(*product.Pack);
+    const PackDefinition* pack = _packs->GetPack(*product.Pack);
     check.Require(pack && pack->Id() == product.Id, GetSource(),
                   "the product '" + product.Id + "' is not the id of the pack of its kind");
   }

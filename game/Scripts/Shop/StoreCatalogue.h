@@ -24,6 +24,8 @@ struct StoreProduct {
   std::optional<IAPItemNonConsumableKind> Permanent;
 };
 
+class PackCatalogue;
+
 class StoreCatalogue : public Asset {
  public:
   void Describe(Fields& f) override;
@@ -39,6 +41,8 @@ class StoreCatalogue : public Asset {
   static std::string PriceText(const StoreProduct& product);
 
  private:
+  /// The packs that the products deliver.
+  Ref<PackCatalogue> _packs;
   std::vector<StoreProduct> _products;
 };
 
