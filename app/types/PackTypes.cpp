@@ -15,6 +15,7 @@
 #include "game/Scripts/Packs/StoryupPurchseButton.h"
 #include "game/Scripts/Packs/StoryupTimeView.h"
 #include "game/Scripts/Screens/ScreenShop.h"
+#include "game/Scripts/Shop/ShopBadgePresenter.h"
 #include "game/Scripts/Shop/ShopButton.h"
 #include "game/Scripts/Shop/StoreBuyButton.h"
 #include "game/Scripts/Shop/StoreCatalogue.h"
@@ -31,6 +32,7 @@ void AddPackTypes(TypeRegistry& types) {
   types.Add<BundlePurchaseManager, ShopGemPurchaseManager, TicketPurchaseManager, CheckSkillEnergyPurchase>();
   types.Add<StoryPackPurchaseManager>();
   types.Add<StoreCatalogue, StorePurchases, StoreBuyButton, ShopButton, ScreenShop>();
+  types.Add<ShopBadgePresenter>();
 }
 
 }  // namespace vesk
