@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 
 #include "engine/scene/NodePath.h"
 #include "engine/scene/World.h"
@@ -18,6 +19,7 @@
 #include "game/Scripts/Packs/PackDelivery.h"
 #include "game/Scripts/Packs/StoryupTimeView.h"
 #include "game/Scripts/Shop/StorePurchases.h"
+#include "tools/playtest/CommandTable.h"
 #include "tools/playtest/PlaySession.h"
 #include "tools/playtest/Player.h"
 
@@ -44,6 +46,12 @@ class ShopTest : public testing::Test {
   void StartAgain() {
     session.KillAndLaunch();
     player.Until("battle-button");
+  }
+
+  void Play(const std::string& script) {
+    std::istringstream lines(script);
+    std::ostringstream answers;
+    EXPECT_TRUE(CommandTable(session).RunScript(lines, answers, CommandTable::OnFailure::Stop)) << answers.str();
   }
 
   static double Gems() { return GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::Gem); }
@@ -138,6 +146,20 @@ TEST_F(ShopTest, AGemSpendThatFailsOpensTheLackWhichLeadsToTheShop) {
   GetModel<ModelWalletDouble>().TryUse(CurrencyKindDouble::Potion, 1);
   session.Wait(1);
   EXPECT_FALSE(IsOpen("ITEM_LACK"));
+}
+
+// No tap reaches it yet, since every spend of gems that a tap can make checks the balance first.
+TEST_F(ShopTest, TheLackOfGemsFitsInEveryLayoutThatItIsSeenIn) {
+  for (const char* language : {"en", "de", "vi", "zh-Hans", "th", "ru"}) {
+    for (const auto& [width, height] : {std::pair(540, 960), std::pair(768, 1024)}) {
+      session.Options().language = language;
+      session.Options().width = width;
+      session.Options().height = height;
+      StartAgain();
+      GetModel<ModelWalletDouble>().TryUse(CurrencyKindDouble::Gem, 51);
+      Play("until ITEM_LACK/to-shop 1 \n wait 1 \n fits");
+    }
+  }
 }
 
 TEST_F(ShopTest, TheSpeedUpIsOfferedFromTheFirstProgressUntilItIsOwned) {
