@@ -186,6 +186,15 @@ TEST_F(Tables, ACardListThatNamesAnUnknownCardIsAnErrorAtItsLine) {
   EXPECT_THAT(ContentCheck::Run(), Contains(AllOf(HasSubstr("broken.json:2:"), HasSubstr("no-such-card"))));
 }
 
+TEST_F(Tables, AProductMustBeSoldOnceAndNamedForThePackThatItDelivers) {
+  WriteContent("tables/store-wrong.json", R"({"type": "StoreCatalogue", "packs": "packs", "products": [
+      {"id": "gem_pack_2", "key": "shop", "price": 1, "pack": "GEM_PACK_1"},
+      {"id": "gem_pack_2", "key": "shop", "price": 1, "pack": "GEM_PACK_2"}]})");
+  const std::vector<std::string> problems = ContentCheck::Run();
+  EXPECT_THAT(problems, Contains(HasSubstr("store-wrong.json:1: the product 'gem_pack_2' is not the id of the pack")));
+  EXPECT_THAT(problems, Contains(HasSubstr("store-wrong.json:1: the product 'gem_pack_2' is listed twice")));
+}
+
 }  // namespace
 
 }  // namespace vesk
