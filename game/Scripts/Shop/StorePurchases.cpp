@@ -45,11 +45,11 @@ void StorePurchases::Buy(const std::string& productId) {
   _pendingRequest = ++_lastRequest;
   _pendingSeconds = 0;
   OnPendingChanged.Raise(true);
-  const platform::Product request{.id = product->Id,
-                                  .title = Localizer::Localize(product->Key),
-                                  .price = StoreCatalogue::PriceText(*product),
-                                  .isPermanent = product->Permanent.has_value()};
-  Store().Buy(request, [self = Ref(this), request = _pendingRequest, productId](platform::PurchaseOutcome outcome) {
+  const platform::Product offer{.id = product->Id,
+                                .title = Localizer::Localize(product->Key),
+                                .price = StoreCatalogue::PriceText(*product),
+                                .isPermanent = product->Permanent.has_value()};
+  Store().Buy(offer, [self = Ref(this), request = _pendingRequest, productId](platform::PurchaseOutcome outcome) {
     if (self) self->Answered(request, productId, outcome);
   });
 }
