@@ -17,16 +17,23 @@ struct OtherSaveData {
 
 class ModelOtherSaveData : public SaveModel<OtherSaveData> {
  public:
-  ModelOtherSaveData() : SaveModel("OtherSaveData") {}
+  static constexpr const char* kKey = "OtherSaveData";
 
-  /// Throws `DataError` where the stored value is not a `T`.
+  ModelOtherSaveData() : SaveModel(kKey) {}
+
+  /// A stored value that is not a `T` is reported as damage, like any unreadable value, and gives the default.
   template <class T>
   T GetData(const std::string& key, T defaultValue) const {
     const std::string* stored = Data.SaveDic.Find(key);
     if (!stored) return defaultValue;
-    T value{};
-    FromJson(FromBase64(*stored), value);
-    return value;
+    try {
+      T value{};
+      FromJson(FromBase64(*stored), value);
+      return value;
+    } catch (const DataError&) {
+      CloudData::Instance().ReportUnreadable(kKey);
+      return defaultValue;
+    }
   }
 
   template <class T>
