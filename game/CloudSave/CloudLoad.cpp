@@ -74,7 +74,7 @@ Routine CloudLoad::WaitFor(Goal goal) {
       if ((Manager().*goal)()) co_return;
       _timer += Time::Delta();
       _isViewPopup = _timer > kPatience;
-      if (_isViewPopup) _popUpFailedSignIn->GetNode().SetActive(true);
+      if (_isViewPopup) _popUpFailedSignIn->Show(PopUpFailedSignIn::Reason::Unreached);
     }
     co_await NextFrame{};
   }
@@ -114,7 +114,7 @@ Routine CloudLoad::Restore() {
 
 Routine CloudLoad::WaitForChoice() {
   _isViewPopup = true;
-  _popUpFailedSignIn->GetNode().SetActive(true);
+  _popUpFailedSignIn->Show(PopUpFailedSignIn::Reason::Damaged);
   while (_isViewPopup) co_await NextFrame{};
 }
 

@@ -128,6 +128,7 @@ TEST_F(CloudRestoreTest, TryingAgainAfterAFailedLoadFinishesTheRestore) {
   _root.Write("cloud/cloud.json", "garbage");
   You().Tap("login");
   You().Until("FAILED_SIGN_IN/apply");
+  You().Expect("FAILED_SIGN_IN/message", "can't be reached");
   _root.Write("cloud/cloud.json", cloudFile);
   You().Tap("FAILED_SIGN_IN/apply");
   _session->Wait(2);
@@ -152,6 +153,9 @@ TEST_F(CloudRestoreTest, OneUnreadableRecordLeavesTheWholeDeviceAsItWasUntilTheC
     EXPECT_TRUE(CloudData::Instance().Load("PURCHASE_ONE_TIME_PACK", false));
     EXPECT_TRUE(CloudSaveManager::IsCloudLoadWait());
     You().Expect("FAILED_SIGN_IN/apply", "Try Again");
+    // The cloud answered, so the pop-up must not say that it cannot be reached.
+    You().Expect("FAILED_SIGN_IN/message", "its copy is damaged");
+    You().Expect("FAILED_SIGN_IN/ribbon/heading", "Cloud Save Damaged");
 
     Platform().cloud->Set("PlayerDeck", deck);
     You().Tap("FAILED_SIGN_IN/apply");
