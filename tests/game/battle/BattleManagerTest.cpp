@@ -1,4 +1,7 @@
+#include <array>
+
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UserProperty/ModelUserProperty.h"
 #include "game/Scripts/Models/Player/BonusStates.h"
@@ -84,6 +87,36 @@ TEST_F(BattleManagerTest, TheRatesReachTheUnitsTheCastleAndTheEnergy) {
   EXPECT_EQ(Stage().CastleL->HP().HP(), 45);
   Wait(2.1);
   EXPECT_EQ(Energy().Count(), 4 + 2 + 30 + 2);
+}
+
+// A boost is summed in single precision, so 1.03 and 1.06 land just under and 100 castle points become 102.99999.
+// The battle keeps that, but the castle's text must not cut it to one point too few.
+TEST_F(BattleManagerTest, TheCastleShowsItsBoostedHitPointsRoundedAndKeepsThemExact) {
+  constexpr std::array kBoosts{0, 3, 6, 8, 10, 33};
+  struct Size {
+    int level;
+    double hp;
+    std::array<const char*, kBoosts.size()> shown;
+  };
+  const Size sizes[] = {
+      {0, 20, {"20", "21", "21", "22", "22", "27"}},
+      {16, 100, {"100", "103", "106", "108", "110", "133"}},
+      {56, 300, {"300", "309", "318", "324", "330", "399"}},
+      {19996, 100000, {"100.0K", "103.0K", "106.0K", "108.0K", "110.0K", "133.0K"}},
+  };
+  for (const Size& size : sizes) {
+    for (size_t i = 0; i < kBoosts.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << size.hp << " points, +" << kBoosts[i] << "%");
+      BattleModeConfig config(ModeBattle::Classic);
+      config.CastleHPRate += static_cast<float>(kBoosts[i]) / 100;
+      Record().LvOfCastleHP = size.level;
+      Start(0, config);
+
+      const HasHP& castle = Stage().CastleL->HP();
+      EXPECT_EQ(castle.HP(), size.hp * config.CastleHPRate);
+      EXPECT_EQ(Stage().CastleL->GetNode().FindBelow<Label>()->Text(), size.shown[i]);
+    }
+  }
 }
 
 TEST_F(BattleManagerTest, EnergyComesOneAStepAndAClaimIsThirtySecondsOfIt) {

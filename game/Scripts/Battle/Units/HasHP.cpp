@@ -1,6 +1,7 @@
 #include "game/Scripts/Battle/Units/HasHP.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Time.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/ParticleSystem.h"
@@ -13,6 +14,17 @@
 #include "game/Scripts/MasterDatas/Shared/SharedResources.h"
 
 namespace vesk {
+namespace {
+
+// Hit points are scaled by single-precision rates, so a castle of 100 with a 3% boost holds 102.99999 and cutting
+// would show 102. The battle keeps the exact value; only the text rounds to the nearest whole, and never down to 0
+// while something is left.
+std::string HPText(double hp) {
+  const double whole = RoundToEven(hp);
+  return ToBigNumString(whole > 0 ? whole : hp);
+}
+
+}  // namespace
 
 void HasHP::Describe(Fields& f) {
   f.Optional("hpBar", _hpBar);
@@ -61,7 +73,7 @@ void HasHP::UseSharedBar() {
 
 void HasHP::ShowHP() {
   if (_hpBar) _hpBar->SetFillAmount(_hp < _maxHP ? static_cast<float>(_hp / _maxHP) : 1);
-  if (_hasText && _hpText) _hpText->SetText(ToBigNumString(_hp));
+  if (_hasText && _hpText) _hpText->SetText(HPText(_hp));
 }
 
 void HasHP::TakeDamage(double damage) {
