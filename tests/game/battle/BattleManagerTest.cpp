@@ -117,6 +117,11 @@ TEST_F(BattleManagerTest, TheCastleShowsItsBoostedHitPointsRoundedAndKeepsThemEx
       EXPECT_EQ(Stage().CastleL->GetNode().FindBelow<Label>()->Text(), size.shown[i]);
     }
   }
+
+  // Rounding must not make a castle that still stands read 0.
+  HasHP& castle = Stage().CastleL->HP();
+  castle.TakeDamage(castle.HP() - 0.4);
+  EXPECT_EQ(Stage().CastleL->GetNode().FindBelow<Label>()->Text(), "1");
 }
 
 TEST_F(BattleManagerTest, EnergyComesOneAStepAndAClaimIsThirtySecondsOfIt) {
