@@ -4,7 +4,9 @@
 #include "engine/assets/Fields.h"
 #include "game/Scripts/Ads/RewardedAdBtn.h"
 #include "game/Scripts/Events/GameChannels.h"
+#include "game/Scripts/Models/Collection/ModelLevelOfGacha.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/Progression/Cards/CardGachaManager.h"
 
 namespace vesk {
 namespace {
@@ -57,6 +59,9 @@ EventParams EventSenderWQ::CurrentProgress() {
 }
 
 void EventSenderWQ::Describe(Fields& f) {
+  f("onStartDungeon", _onStartDungeon);
+  f("onLoseDungeon", _onLoseDungeon);
+  f("onWinDungeon", _onWinDungeon);
   f("onStartBattle", _onStartBattle);
   f("onWinBattle", _onWinBattle);
   f("onLoseBattle", _onLoseBattle);
@@ -70,6 +75,11 @@ void EventSenderWQ::Started() {
   classic.OnRankUp.Add(this, &EventSenderWQ::OnRankUp);
   classic.OnLvOfCastleHPUp.Add(this, &EventSenderWQ::OnLvOfCastleHPUp);
   classic.OnLvOfEnergyChargeSpeedUp.Add(this, &EventSenderWQ::OnLvOfEnergyChargeSpeedUp);
+  CardGachaManager::OnGacha1().Add(this, [this] { OnGacha("1"); });
+  CardGachaManager::OnGacha10().Add(this, [this] { OnGacha("10"); });
+  _onStartDungeon->AddResponse(this, &EventSenderWQ::OnStartDungeon);
+  _onLoseDungeon->AddResponse(this, &EventSenderWQ::OnLoseDungeon);
+  _onWinDungeon->AddResponse(this, &EventSenderWQ::OnWinDungeon);
   // Taken once: the mode is the classic one while the game scene starts.
   PlayModeManager::GetLevelOfStageData().OnTimelineChanged.Add(this, &EventSenderWQ::OnTimelineChanged);
   _onStartBattle->AddResponse(this, &EventSenderWQ::OnStartBattle);
@@ -95,6 +105,22 @@ void EventSenderWQ::OnLvOfCastleHPUp() {
 void EventSenderWQ::OnLvOfEnergyChargeSpeedUp() {
   Send(EVENT_UPGRADE_DECK, "upgrade_deck_energy_charge_speed",
        ClassicUpgrade(ClassicDeck().LvOfEnergyChargeSpeed, "energy_charge_speed"), PlayerProgress());
+}
+
+void EventSenderWQ::OnGacha(const char* type) {
+  const LevelOfGachaData& level = GetModel<ModelLevelOfGacha>().Data;
+  // The main service tells the two draws apart by name, the others by the type alone.
+  Send("draw_card", std::string("draw_card_") + type,
+       {{"gacha_lv", level.Lv}, {"gacha_progress", level.Progress}, {"gacha_type", std::string(type)}});
+}
+
+EventParams EventSenderWQ::DungeonParams(const DungeonData& dungeon) {
+  return {{"dungeon_id", dungeon.Id}, {"dungeon_lv", dungeon.Level}};
+}
+
+const EventNameVariants& EventSenderWQ::DungeonVariants() {
+  static const EventNameVariants variants{{{"dungeon_id", ""}, {"dungeon_lv", ""}}};
+  return variants;
 }
 
 void EventSenderWQ::OnTimelineChanged() {

@@ -1,5 +1,6 @@
-/// Turns the game's own progress into analytics events: battles and their outcomes, deck rank-ups and upgrades,
-/// soldier unlocks, custom rewards and ad buttons that paid without an ad. A feature adds its event with one `Send`.
+/// Turns the game's own progress into analytics events: card draws, dungeon and battle outcomes, deck rank-ups and
+/// upgrades, soldier unlocks, custom rewards and ad buttons that paid without an ad. A feature adds its event with one
+/// `Send`.
 #pragma once
 
 #include <string>
@@ -10,8 +11,10 @@
 
 namespace vesk {
 
+class GameEventListenerDungeonData;
 class GameEventListener_;
 class GameEventListenerRewardCustom;
+struct DungeonData;
 struct RewardCustomData;
 struct VOID;
 
@@ -45,6 +48,12 @@ class EventSenderWQ : public SingletonBehaviour<EventSenderWQ> {
   void OnRankUp();
   void OnLvOfCastleHPUp();
   void OnLvOfEnergyChargeSpeedUp();
+  void OnGacha(const char* type);
+  void OnStartDungeon(const DungeonData& dungeon) { Send("start_dungeon", DungeonParams(dungeon), DungeonVariants()); }
+  void OnLoseDungeon(const DungeonData& dungeon) { Send("lose_dungeon", DungeonParams(dungeon), DungeonVariants()); }
+  void OnWinDungeon(const DungeonData& dungeon) { Send("win_dungeon", DungeonParams(dungeon), DungeonVariants()); }
+  static EventParams DungeonParams(const DungeonData& dungeon);
+  static const EventNameVariants& DungeonVariants();
   void OnTimelineChanged();
   void OnStartBattle() { Send("start_battle", CurrentProgress(), PlayerProgress()); }
   void OnWinBattle() { Send("win_battle", CurrentProgress(), PlayerProgress()); }
@@ -55,6 +64,9 @@ class EventSenderWQ : public SingletonBehaviour<EventSenderWQ> {
   void OnUnlockSoldier(ModeWQ mode, int index);
   void OnAdFreeBtn(const std::string& type);
 
+  Ref<GameEventListenerDungeonData> _onStartDungeon;
+  Ref<GameEventListenerDungeonData> _onLoseDungeon;
+  Ref<GameEventListenerDungeonData> _onWinDungeon;
   Ref<GameEventListener_> _onStartBattle;
   Ref<GameEventListener_> _onWinBattle;
   Ref<GameEventListener_> _onLoseBattle;

@@ -6,6 +6,7 @@
 #include "framework/Util/DTTM.h"
 #include "game/Scripts/Models/Missions/ModelHeroMission.h"
 #include "game/Scripts/Models/Missions/ModelMissionProgress.h"
+#include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 
 namespace vesk {
 namespace {
@@ -17,12 +18,23 @@ bool HaveDailyMissionsBegun() { return !GetModel<ModelMissionProgress>().Data.Is
 void NotificatorWQ::Describe(Fields& f) { f("notificationSettings", notificationSettings); }
 
 void NotificatorWQ::Started() {
+  if (ModelLevelOfStage::IsUnlockDungeon()) {
+    notificationSettings->AddPushList(NotificationSetting::DungeonPush());
+  } else {
+    GetModel<ModelLevelOfStage>().Data.OnTimelineChanged.Add(this, &NotificatorWQ::OnTimelineChanged);
+  }
   if (HaveDailyMissionsBegun()) {
     notificationSettings->AddPushList(NotificationSetting::DailyMissionPush());
   } else {
     UserProperty::OnEvent().Add(this, &NotificatorWQ::OnUserPropertyEvent);
   }
   notificationSettings->OnRegistering.Add(this, &NotificatorWQ::AddPush);
+}
+
+void NotificatorWQ::OnTimelineChanged() {
+  if (!ModelLevelOfStage::IsUnlockDungeon()) return;
+  notificationSettings->AddPushList(NotificationSetting::DungeonPush());
+  GetModel<ModelLevelOfStage>().Data.OnTimelineChanged.Remove(this, &NotificatorWQ::OnTimelineChanged);
 }
 
 void NotificatorWQ::OnUserPropertyEvent(const UserPropertyEvent& event) {

@@ -1,5 +1,5 @@
-/// The game's notifier: adds the daily-mission reminder once the missions have begun, and before each pause's
-/// scheduling a notice for the hero mission that ends last.
+/// The game's notifier: adds the dungeon reminder once the dungeon is open, the daily-mission reminder once the
+/// missions have begun, and before each pause's scheduling a notice for the hero mission that ends last.
 #pragma once
 
 #include "framework/Architecture/SingletonBehaviour.h"
@@ -21,6 +21,7 @@ class NotificatorWQ : public Component {
  private:
   void Started() override;
   void Quitting() override { AddPush(); }
+  void OnTimelineChanged();
   void OnUserPropertyEvent(const UserPropertyEvent& event);
 
   Ref<NotificationSettings> notificationSettings;

@@ -3,8 +3,10 @@
 #include "engine/assets/Assets.h"
 #include "game/Scripts/Ads/RewardedAdBtn.h"
 #include "game/Scripts/Events/GameChannels.h"
+#include "game/Scripts/Models/Collection/ModelLevelOfGacha.h"
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/Progression/Cards/CardGachaManager.h"
 #include "tests/support/ModelsTest.h"
 #include "tests/support/RecordedServices.h"
 
@@ -65,6 +67,38 @@ TEST_F(EventSenderWQTest, AnUnlockInAnyModeNamesThatModeAndItsProgress) {
   EXPECT_EQ(NamesOf(events), (Names{"unlock_soldier", "unlock_soldier_Race", "unlock_soldier_Race_1_0"}));
   EXPECT_EQ(events[0].parameters,
             (platform::AnalyticsParameters{{"mode", "Race"}, {"story", 1}, {"rank", 0}, {"soldier_index", 2}}));
+}
+
+TEST_F(EventSenderWQTest, CardDrawsShareOneCustomNameAndAreToldApartByTheMainName) {
+  LevelOfGachaData& level = GetModel<ModelLevelOfGacha>().Data;
+  level.Lv = 2;
+  level.Progress = 7;
+  CardGachaManager::OnGacha1().Raise();
+  level.Progress = 17;
+  CardGachaManager::OnGacha10().Raise();
+  const std::vector<MainEvent> events = Take();
+  ASSERT_EQ(NamesOf(events), (Names{"draw_card_1", "draw_card_10"}));
+  EXPECT_EQ(events[0].parameters,
+            (platform::AnalyticsParameters{{"gacha_lv", 2}, {"gacha_progress", 7}, {"gacha_type", "1"}}));
+  EXPECT_EQ(events[1].parameters,
+            (platform::AnalyticsParameters{{"gacha_lv", 2}, {"gacha_progress", 17}, {"gacha_type", "10"}}));
+  EXPECT_EQ(recorded.second->lines, (Names{"custom draw_card gacha_lv=2;gacha_progress=7;gacha_type=1;",
+                                           "custom draw_card gacha_lv=2;gacha_progress=17;gacha_type=10;"}));
+}
+
+TEST_F(EventSenderWQTest, EachDungeonOutcomeNamesTheDungeonAndItsLevel) {
+  const struct {
+    const char* channel;
+    const char* event;
+  } rows[] = {{"start", "start_dungeon"}, {"lose", "lose_dungeon"}, {"win", "win_dungeon"}};
+  for (const auto& row : rows) {
+    Assets::Get().Load<GameEventDungeonData>(std::string("channels/dungeon/") + row.channel).Raise({3, 12});
+    const std::vector<MainEvent> events = Take();
+    const std::string name = row.event;
+    ASSERT_EQ(NamesOf(events), (Names{name, name + "_3_12"})) << row.channel;
+    EXPECT_EQ(events[1].parameters, (platform::AnalyticsParameters{{"dungeon_id", 3}, {"dungeon_lv", 12}}));
+    EXPECT_EQ(recorded.third->lines.back(), "custom " + name + " 2") << row.channel;
+  }
 }
 
 TEST_F(EventSenderWQTest, RewardsAndFreeButtonsAreSentAndANewStoryGoesToAttribution) {

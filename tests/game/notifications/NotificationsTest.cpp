@@ -4,6 +4,7 @@
 #include "framework/UserProperty/UserProperty.h"
 #include "game/Scripts/Models/Missions/ModelHeroMission.h"
 #include "game/Scripts/Models/Missions/ModelMissionProgress.h"
+#include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "tests/support/ModelsTest.h"
 #include "tests/support/RecordedServices.h"
 
@@ -39,6 +40,7 @@ class NotificationsTest : public ModelsTest {
 
   static constexpr char kComeBack[] = "⚔️New battlefield awaits!⚔️";
   static constexpr char kDailyMissions[] = "✨You have new daily missions challenge!✨";
+  static constexpr char kDungeon[] = "🔥You can challenge the dungeon!🔥";
   static constexpr char kMissionComplete[] = "Mission Complete!";
   RecordedServices recorded;
 };
@@ -91,6 +93,28 @@ TEST_F(NotificationsTest, TheMissionReminderWaitsForTheFirstBattleAfterTheMissio
   UserProperty::OnEvent().Raise(start);
   Pause();
   EXPECT_EQ(Scheduled(kDailyMissions), Times{"2027-01-05T06:00:00"});
+}
+
+TEST_F(NotificationsTest, TheDungeonReminderWaitsForTheStoryThatOpensTheDungeonAndComesOnce) {
+  LevelOfStageData& stage = GetModel<ModelLevelOfStage>().Data;
+  StartNotifiers();
+  Pause();
+  EXPECT_EQ(Scheduled(kDungeon), Times{});
+
+  // The second story opens the dungeon; the story after it must not add a second reminder.
+  stage.NextTimeline();
+  Pause();
+  EXPECT_EQ(Scheduled(kDungeon), Times{"2027-01-05T20:00:00"});
+  stage.NextTimeline();
+  Pause();
+  EXPECT_EQ(Scheduled(kDungeon), Times{"2027-01-05T20:00:00"});
+}
+
+TEST_F(NotificationsTest, AnOpenDungeonIsRemindedFromTheFirstPause) {
+  GetModel<ModelLevelOfStage>().Data.Timeline = 3;
+  StartNotifiers();
+  Pause();
+  EXPECT_EQ(Scheduled(kDungeon), Times{"2027-01-05T20:00:00"});
 }
 
 TEST_F(NotificationsTest, OnlyTheLastRunningHeroMissionKeepsANotice) {
