@@ -25,3 +25,15 @@ for seed in -1 18446744073709551616 +3 12x; do
   grep -q -- '--seed: expected a whole number from 0 to 18446744073709551615' "$work/output" || fail "--seed $seed"
 done
 expect 0 '' "$build/playtest" --seed 18446744073709551615 /dev/null
+
+# A story that never ends on one seed is that seed's figure; the other seeds are still measured and printed.
+cat >"$work/stuck-playtest" <<'STUCK'
+#!/usr/bin/env bash
+cat >/dev/null
+echo '{"ok":false,"error":"story 9 does not end"}'
+exit 1
+STUCK
+chmod +x "$work/stuck-playtest"
+pacing=$(dirname "$0")/../../tools/stories/pacing
+expect 1 '^seed 2: story 9 does not end \(OFF TARGET\)$' "$pacing" --playtest "$work/stuck-playtest" --seeds 2 --no-idle
+grep -q '^seed 1: story 9 does not end (OFF TARGET)$' "$work/output" || fail "pacing: seed 1 left out"
