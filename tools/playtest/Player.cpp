@@ -67,8 +67,7 @@ void Player::HoldAt(Vec2 place, double seconds) {
   _session.Frames(kFramesPerTap);
 }
 
-void Player::Drag(std::string_view path, Vec2 distance) {
-  const Vec2 start = Aim(path, Aiming::ToDrag);
+void Player::DragAt(Vec2 start, Vec2 distance) {
   Point(Kind::PointerDown, start);
   for (int move = 1; move <= kDragMoves; ++move) {
     _session.Frames();

@@ -24,7 +24,8 @@ class Player {
   void Hold(std::string_view path, double seconds) { HoldAt(Aim(path), seconds); }
   void HoldAt(Vec2 place, double seconds);
   /// The finger rests before it lifts, so a list does not glide on.
-  void Drag(std::string_view path, Vec2 distance);
+  void Drag(std::string_view path, Vec2 distance) { DragAt(Aim(path, Aiming::ToDrag), distance); }
+  void DragAt(Vec2 start, Vec2 distance);
   void Wheel(std::string_view path, float notches);
   void Type(std::string_view text);
   void PressKey(platform::Key key);

@@ -12,6 +12,8 @@ constexpr double kGlanceSeconds = 0.25;
 constexpr float kLongestHoldSeconds = 1.5F;
 constexpr float kLongestWaitSeconds = 3;
 constexpr float kLongestJumpHours = 72;
+/// A swipe's length as a share of the screen's height, far enough to scroll a list by a page.
+constexpr float kLongestSwipe = 0.6F;
 
 }  // namespace
 
@@ -34,11 +36,11 @@ void Monkey::TakeStep() {
     int perMille;
     void (Monkey::*act)();
   };
-  // Launching anew is rare, so that most battles get to their end.
+  // Launching anew is rare, so that most battles get to their end. Swipes reach what lies below a list's fold.
   static constexpr Habit kHabits[] = {
-      {600, &Monkey::TapTarget}, {60, &Monkey::TapTwice}, {80, &Monkey::TapAnywhere},
-      {30, &Monkey::HoldTarget}, {210, &Monkey::Wait},    {10, &Monkey::Pause},
-      {6, &Monkey::JumpClock},   {2, &Monkey::Relaunch},  {2, &Monkey::Kill},
+      {600, &Monkey::TapTarget}, {60, &Monkey::TapTwice}, {80, &Monkey::TapAnywhere}, {30, &Monkey::HoldTarget},
+      {40, &Monkey::Swipe},      {170, &Monkey::Wait},    {10, &Monkey::Pause},       {6, &Monkey::JumpClock},
+      {2, &Monkey::Relaunch},    {2, &Monkey::Kill},
   };
 
   if (!_session.IsRunning()) _session.Launch();
@@ -67,6 +69,12 @@ void Monkey::TapAnywhere() {
 void Monkey::HoldTarget() {
   const Vec2 place = FindTarget();
   _player.HoldAt(place, _whim.Range(0.0F, kLongestHoldSeconds));
+}
+
+void Monkey::Swipe() {
+  const Vec2 start = FindTarget();
+  const auto height = static_cast<float>(_session.Options().height);
+  _player.DragAt(start, {0, _whim.Range(-kLongestSwipe, kLongestSwipe) * height});
 }
 
 void Monkey::Wait() { _session.Wait(_whim.Range(0.0F, kLongestWaitSeconds)); }

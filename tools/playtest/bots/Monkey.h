@@ -20,6 +20,7 @@ class Monkey {
   void TapTwice();
   void TapAnywhere();
   void HoldTarget();
+  void Swipe();
   void Wait();
   void Pause();
   void JumpClock();
