@@ -9,8 +9,15 @@
 namespace vesk {
 namespace {
 
+/// A collider that is disabled keeps its entry until enough are stale to sweep them out together, since a battle
+/// disables one with each unit that falls.
 struct EnabledColliders {
-  std::vector<Ref<Collider>> list;
+  struct Entry {
+    Ref<Collider> collider;
+    unsigned enabling;
+  };
+  std::vector<Entry> list;
+  std::size_t stale = 0;
 };
 
 /// How far `offset` reaches past a box along one of the box's axes.
@@ -26,9 +33,17 @@ void Collider::Describe(Fields& f) { f("offset", _offset); }
 
 Body* Collider::AttachedBody() const { return GetNode().FindAbove<Body>(); }
 
-void Collider::Enabled() { PerRun<EnabledColliders>().list.emplace_back(this); }
+void Collider::Enabled() { PerRun<EnabledColliders>().list.push_back({this, ++_enablings}); }
 
-void Collider::Disabled() { std::erase(PerRun<EnabledColliders>().list, this); }
+void Collider::Disabled() {
+  ++_enablings;
+  auto& [list, stale] = PerRun<EnabledColliders>();
+  if (++stale * 2 <= list.size()) return;
+  std::erase_if(list, [](const EnabledColliders::Entry& entry) {
+    return !entry.collider || entry.collider->_enablings != entry.enabling;
+  });
+  stale = 0;
+}
 
 void CircleCollider::Describe(Fields& f) {
   Collider::Describe(f);
@@ -60,8 +75,8 @@ bool BoxCollider::Overlaps(Vec2 centre, float radius) const {
 
 std::vector<Ref<Collider>> OverlapCircle(Vec2 centre, float radius) {
   std::vector<Ref<Collider>> found;
-  for (const Ref<Collider>& collider : PerRun<EnabledColliders>().list) {
-    if (collider && collider->Overlaps(centre, radius)) found.push_back(collider);
+  for (const auto& [collider, enabling] : PerRun<EnabledColliders>().list) {
+    if (collider && collider->_enablings == enabling && collider->Overlaps(centre, radius)) found.push_back(collider);
   }
   return found;
 }

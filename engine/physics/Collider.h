@@ -11,6 +11,10 @@ namespace vesk {
 /// Marks the node that the colliders on it and below it are parts of. It moves nothing.
 class Body : public Component {};
 
+class Collider;
+/// In world units. The colliders come in the order in which they were enabled.
+std::vector<Ref<Collider>> OverlapCircle(Vec2 centre, float radius);
+
 class Collider : public Component {
  public:
   void Describe(Fields& f) override;
@@ -25,10 +29,14 @@ class Collider : public Component {
   virtual bool Overlaps(Vec2 centre, float radius) const = 0;
 
  private:
+  friend std::vector<Ref<Collider>> OverlapCircle(Vec2 centre, float radius);
+
   void Enabled() override;
   void Disabled() override;
 
   Vec2 _offset;
+  /// Counts each enabling and disabling, so that the entry of an earlier enabling reads as gone.
+  unsigned _enablings = 0;
 };
 
 /// Stays round under an uneven scale, by the larger of the two factors.
@@ -55,8 +63,6 @@ class BoxCollider : public Collider {
   Vec2 _size;
 };
 
-/// In world units. The colliders come in the order in which they were enabled.
-std::vector<Ref<Collider>> OverlapCircle(Vec2 centre, float radius);
 inline std::vector<Ref<Collider>> OverlapPoint(Vec2 point) { return OverlapCircle(point, 0); }
 
 }  // namespace vesk

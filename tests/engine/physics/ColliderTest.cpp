@@ -48,5 +48,21 @@ TEST_F(ColliderTest, OnlyWhatIsInPlayIsFoundInTheOrderOfEnabling) {
   EXPECT_EQ(Found({}, 99), "unit wall ");
 }
 
+// A collider that is turned off leaves its entry behind for a while: the entry must neither be found nor outlive the
+// collider's next enabling, and sweeping the stale ones out must keep the others in order.
+TEST_F(ColliderTest, ACollidersLastEnablingAloneCountsHoweverOftenItIsTurnedOffAndOn) {
+  for (int round = 0; round < 5; ++round) {
+    At("unit").SetActive(false);
+    EXPECT_EQ(Found({}, 99), "wall beam ") << round;
+    At("unit").SetActive(true);
+    EXPECT_EQ(Found({}, 99), "wall beam unit ") << round;
+    At("wall").SetActive(false);
+    At("wall").SetActive(true);
+    EXPECT_EQ(Found({}, 99), "beam unit wall ") << round;
+    At("beam").SetActive(false);
+    At("beam").SetActive(true);
+  }
+}
+
 }  // namespace
 }  // namespace vesk
