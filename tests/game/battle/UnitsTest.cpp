@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "engine/motion/Animator.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/DrawList.h"
@@ -70,6 +72,82 @@ TEST_F(UnitsTest, TheNearestTargetIsFoundAsAScanOfTheWholeListWouldFindIt) {
     for (const float y : {-0.3F, -0.1F, 0.0F, 0.1F, 0.25F}) {
       EXPECT_EQ(finder.GetNearestTarget({x, y}), scanFrom({x, y})) << x << ' ' << y;
     }
+  }
+}
+
+// The search passes over whole cells of a grid: one that gives up a ring too early, or misses the cells at its edges,
+// answers with a farther unit or with the castle. Each crowd is asked from inside, from its edges and from far off.
+TEST_F(UnitsTest, TheNearestTargetIsFoundAsAScanWouldFindItInCrowdsOfAnyShape) {
+  struct Crowd {
+    const char* name;
+    int count;
+    Vec2 (*place)(int i);
+  };
+  const auto scatter = [](int i) {
+    // Deterministic, and thick enough that many share a cell.
+    const auto hash = static_cast<std::uint32_t>(i) * 2654435761U;
+    return Vec2{-1.5F + 3.0F * static_cast<float>(hash % 1000) / 1000,
+                -0.4F + 0.8F * static_cast<float>(hash / 1000 % 1000) / 1000};
+  };
+  const Crowd crowds[] = {
+      {"scattered over the lane", 90, +scatter},
+      {"a few far apart", 15,
+       +[](int i) {
+         const auto hash = static_cast<std::uint32_t>(i + 7) * 2246822519U;
+         return Vec2{-3.0F + 6.0F * static_cast<float>(hash % 997) / 997,
+                     -1.0F + 2.0F * static_cast<float>(hash / 997 % 991) / 991};
+       }},
+      {"all on one spot", 12,
+       +[](int) {
+         return Vec2{0.3F, 0.1F};
+       }},
+      {"in a row along the lane", 30,
+       +[](int i) {
+         return Vec2{-1.5F + 0.1F * static_cast<float>(i), 0.05F};
+       }},
+      {"in a file across the lane", 20,
+       +[](int i) {
+         return Vec2{0.5F, -0.5F + 0.05F * static_cast<float>(i)};
+       }},
+      {"two bands far apart", 40,
+       +[](int i) {
+         return Vec2{(i % 2 ? 2.0F : -2.0F) + 0.01F * static_cast<float>(i), 0.02F * static_cast<float>(i % 7)};
+       }},
+      {"knots with empty ground between", 45,
+       +[](int i) {
+         const int knot = i % 9;
+         return Vec2{-3.0F + 3.0F * static_cast<float>(knot % 3) + 0.01F * static_cast<float>(i),
+                     -1.0F + static_cast<float>(knot / 3) + 0.005F * static_cast<float>(i)};
+       }},
+      {"a lone unit", 1,
+       +[](int) {
+         return Vec2{-0.7F, 0.2F};
+       }},
+  };
+  for (const Crowd& crowd : crowds) {
+    Stage().EnemyList.clear();
+    std::vector<Soldier*> units;
+    for (int i = 0; i < crowd.count; ++i) units.push_back(&Enemy(Dummy(), crowd.place(i)));
+    if (crowd.count > 3) units[2]->TakeDamage(1000);
+    const TargetFinder finder(Stage().EnemyList, Stage().CastleR.Get());
+    const auto scanFrom = [&](Vec2 from) {
+      HasHP* nearest = &Stage().CastleR->HP();
+      float least = (Stage().CastleR->GetNode().WorldPosition() - from).SquaredLength();
+      for (Soldier* unit : units) {
+        const float squared = (unit->Position() - from).SquaredLength();
+        if (unit->GetHasHP().IsAlive() && squared < least) {
+          least = squared;
+          nearest = &unit->GetHasHP();
+        }
+      }
+      return nearest;
+    };
+    for (float x = -4.0F; x <= 4.0F; x += 0.13F) {
+      for (float y = -2.0F; y <= 2.0F; y += 0.09F) {
+        EXPECT_EQ(finder.GetNearestTarget({x, y}), scanFrom({x, y})) << crowd.name << " from " << x << ' ' << y;
+      }
+    }
+    for (Soldier* unit : units) unit->GetNode().Destroy();
   }
 }
 
