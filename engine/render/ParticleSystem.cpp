@@ -62,6 +62,7 @@ void ParticleSystem::Play() {
   _emitsFrom = _clock + _delay;
   _owed = 0;
   _isEmitting = _isBurstDue = _hasPlayed = true;
+  ResumeStep();
 }
 
 void ParticleSystem::Enabled() {
@@ -76,7 +77,8 @@ void ParticleSystem::Disabled() {
 
 /// The burst waits for this step, so that whoever has just made the node can still move it.
 void ParticleSystem::Step() {
-  if (!_hasPlayed) return;
+  // Most of a crowd's dust and sparks are still at any time.
+  if (!_hasPlayed) return PauseStep();
   _clock += Time::Delta();
   std::erase_if(_particles, [this](const Particle& particle) { return _clock - particle.born >= particle.life; });
   if (_isEmitting && _clock >= _emitsFrom) Emit(Time::Delta());

@@ -36,6 +36,12 @@ RoutineHandle Component::Run(Routine routine) {
   return PerRun<RoutineScheduler>().Start(*this, std::move(routine));
 }
 
+void Component::ResumeStep() {
+  if (!(_unusedSteps & kStep)) return;
+  _unusedSteps &= ~kStep;
+  if (_running) World::Get().Enlist(*this);
+}
+
 void Component::Refresh() {
   // Any hook may change the state again, so each test reads it afresh.
   if (!_awake && _node->IsActiveInTree() && !_destroying) {

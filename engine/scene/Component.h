@@ -55,6 +55,12 @@ class Component : public Object {
   RoutineHandle Run(Routine routine);
   void StopRoutines() { ++_routineEpoch; }
 
+ protected:
+  /// Leaves the list of `Step` until `ResumeStep`: a crowd of components that have nothing to do for a while then
+  /// costs nothing. One resumed during the steps takes its first step in the next frame.
+  void PauseStep() { _unusedSteps |= kStep; }
+  void ResumeStep();
+
  private:
   friend class Node;
   friend class RunningRoutine;

@@ -209,6 +209,8 @@ class Node final : public Object {
   bool _active = true;
   bool _activeInTree = false;
   bool _destroying = false;
+  /// Marked by the world while it takes the doomed out of their parents.
+  bool _leaving = false;
   bool _keptAcrossScenes = false;
 
   Placement _placement;

@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 
+#include <unordered_set>
+
 #include "engine/scene/Guard.h"
 
 namespace vesk {
@@ -59,7 +61,7 @@ void World::RunSteps(StepList& list) {
   StartNewcomers();
   for (std::size_t i = 0, count = list.components.size(); i < count; ++i) {
     Component* component = list.components[i].Get();
-    if (!component || !component->_running || !component->_started) continue;
+    if (!component || !component->_running || !component->_started || (component->_unusedSteps & list.kind)) continue;
     Guard(component->_node, [&] { (component->*list.hook)(); });
   }
 
@@ -91,9 +93,33 @@ void World::DeleteDoomed() {
       std::erase_if(component->_node->_components,
                     [doomed = component.Get()](const auto& owned) { return owned.get() == doomed; });
     }
-    for (const auto& node : nodes) {
-      if (node) node->Detach();
+    DeleteNodes(nodes);
+  }
+}
+
+void World::DeleteNodes(const std::vector<Ref<Node>>& nodes) {
+  // Each parent's children are walked once, however many of them go: a crowd loses many at a time.
+  std::vector<Node*> parents;
+  std::unordered_set<Node*> seen;
+  for (const Ref<Node>& ref : nodes) {
+    Node* node = ref.Get();
+    // One whose ancestor goes as well goes with it.
+    if (!node || node->_parent->IsDestroying()) continue;
+    node->_leaving = true;
+    if (seen.insert(node->_parent).second) parents.push_back(node->_parent);
+  }
+  for (Node* parent : parents) {
+    std::vector<std::unique_ptr<Node>> leaving;
+    auto& children = parent->_children;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (children[i]->_leaving) {
+        leaving.push_back(std::move(children[i]));
+      } else if (kept++ != i) {
+        children[kept - 1] = std::move(children[i]);
+      }
     }
+    children.erase(children.begin() + static_cast<std::ptrdiff_t>(kept), children.end());
   }
 }
 

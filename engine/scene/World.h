@@ -59,6 +59,8 @@ class World {
   void Doom(Component& component) { _doomedComponents.emplace_back(component); }
 
   void RunSteps(StepList& list);
+  /// Takes them out of their parents, in their parents' order, and deletes them.
+  void DeleteNodes(const std::vector<Ref<Node>>& nodes);
   void DestroyTopNodes(bool includingKept);
   static void SayDestroyed(Component& component);
 

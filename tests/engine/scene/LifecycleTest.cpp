@@ -49,6 +49,18 @@ class SteppingProbe : public Probe {
   void LateStep() override { Note("late"); }
 };
 
+/// Steps once and then rests until it is woken.
+class RestingProbe : public Probe {
+ public:
+  void Wake() { ResumeStep(); }
+
+ private:
+  void Step() override {
+    Note("step");
+    PauseStep();
+  }
+};
+
 template <class Wait>
 Routine NoteAfter(Ref<Probe> probe, Wait wait, std::string what) {
   co_await wait;
@@ -64,7 +76,7 @@ Routine CountTwice(Ref<Probe> counter, Ref<Probe> self) {
 
 class Lifecycle : public EngineTest {
  protected:
-  Lifecycle() { TypeRegistry::Get().Add<Probe, SteppingProbe>(); }
+  Lifecycle() { TypeRegistry::Get().Add<Probe, SteppingProbe, RestingProbe>(); }
 
   /// What a test has hung on a probe refers to that test's locals, which are gone by the time the run quits.
   ~Lifecycle() override {
@@ -110,6 +122,26 @@ TEST_F(Lifecycle, AFrameRunsItsPhasesInOrder) {
   EXPECT_THAT(TakeTrace(), ElementsAre("p disabled", "p enabled", "p step", "p late"));
 }
 
+// A resting component that is never stepped again, or one stepped while it rests, or twice in a frame once woken,
+// shows here.
+TEST_F(Lifecycle, AComponentThatRestsIsSteppedAgainOnlyOnceWoken) {
+  RestingProbe& probe = Started<RestingProbe>("p");
+  Frames(3);
+  EXPECT_THAT(TakeTrace(), IsEmpty());
+
+  probe.Wake();
+  probe.Wake();
+  Frames(3);
+  EXPECT_THAT(TakeTrace(), ElementsAre("p step"));
+
+  probe.GetNode().SetActive(false);
+  probe.Wake();
+  Frames(1);
+  probe.GetNode().SetActive(true);
+  Frames(2);
+  EXPECT_THAT(TakeTrace(), ElementsAre("p disabled", "p enabled", "p step"));
+}
+
 TEST_F(Lifecycle, AnObjectDestroyedInItsOwnHookStaysReadableUntilTheFrameEnds) {
   const Ref<Probe> probe = Started<SteppingProbe>("p");
   probe->OnNote.Add([&](const std::string& what) {
@@ -121,6 +153,30 @@ TEST_F(Lifecycle, AnObjectDestroyedInItsOwnHookStaysReadableUntilTheFrameEnds) {
   EXPECT_THAT(TakeTrace(), ElementsAre("p step", "p disabled", "p still here", "p destroyed"));
   EXPECT_FALSE(probe);
   EXPECT_THROW(probe->Hear(), std::logic_error);
+}
+
+// Siblings that go in one frame leave together: those that stay keep their order, one under another doomed node goes
+// with it, and one doomed by a last hook still hears that it is destroyed before it goes.
+TEST_F(Lifecycle, ManyDoomedSiblingsLeaveTogetherAndTheRestKeepTheirOrder) {
+  Node& crowd = Root().AddChild("crowd");
+  std::vector<Ref<Probe>> probes;
+  for (int i = 0; i < 10; ++i) probes.emplace_back(crowd.AddChild("n" + std::to_string(i)).Add<Probe>());
+  const Ref<Probe> inner = probes[4]->GetNode().AddChild("inner").Add<Probe>();
+  Frames();
+  TakeTrace();
+  probes[9]->OnNote.Add([&](const std::string& what) {
+    if (what == "destroyed") probes[6]->GetNode().Destroy();
+  });
+  for (const int doomed : {1, 4, 5, 9}) probes[doomed]->GetNode().Destroy();
+  inner->GetNode().Destroy();
+  Frames(1, 0);
+
+  std::vector<std::string> left;
+  for (const Node& child : crowd.Children()) left.push_back(child.Name());
+  EXPECT_THAT(left, ElementsAre("n0", "n2", "n3", "n7", "n8"));
+  EXPECT_FALSE(inner);
+  for (const int gone : {1, 4, 5, 6, 9}) EXPECT_FALSE(probes[gone]) << gone;
+  EXPECT_THAT(TakeTrace(), testing::IsSupersetOf({"n6 destroyed", "inner destroyed", "n9 destroyed"}));
 }
 
 TEST_F(Lifecycle, AnEscapedErrorNamesItsNodeAndTheFrameGoesOn) {
