@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/BenchRun.h"
+#include "bench/Crowd.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "framework/CloudSave/Preferences.h"
@@ -18,11 +19,7 @@
 namespace vesk {
 namespace {
 
-constexpr int kLoadingFrames = 600;
-/// Long enough for the armies to meet.
-constexpr int kMarchFrames = 420;
-constexpr Rect kMusterGround{{0.3F, -0.4F}, {1.8F, 0.4F}};
-constexpr double kEndlessHP = 1e6;
+using namespace crowd;
 
 /// Two equal armies of all three kinds, in which nobody falls, so that the fight stays at its thickest.
 class Melee {
@@ -53,10 +50,6 @@ class Melee {
   void Frame(Engine::Drawing drawing) { _run.Frames(1, drawing); }
 
  private:
-  static Vec2 RandomPlace() {
-    return kMusterGround.min + kMusterGround.Size() * Vec2{GameRandom().Value(), GameRandom().Value()};
-  }
-
   BenchRun _run{"LoadingScene"};
   SkillPlayer _skills;
   PlayerDeckData _record;

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchRun.h"
+#include "bench/Crowd.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "framework/CloudSave/Preferences.h"
@@ -14,11 +15,7 @@
 namespace vesk {
 namespace {
 
-constexpr int kLoadingFrames = 600;
-/// Long enough for the armies to meet.
-constexpr int kMarchFrames = 420;
-constexpr Rect kMusterGround{{0.3F, -0.4F}, {1.8F, 0.4F}};
-constexpr double kEndlessHP = 1e6;
+using namespace crowd;
 
 /// A level of the test tables with `units` soldiers a side, in which nobody falls and the castle stands.
 class DungeonMelee {
@@ -48,10 +45,6 @@ class DungeonMelee {
   void Frame() { _run.Frames(1, Engine::Drawing::Skip); }
 
  private:
-  static Vec2 RandomPlace() {
-    return kMusterGround.min + kMusterGround.Size() * Vec2{GameRandom().Value(), GameRandom().Value()};
-  }
-
   BenchRun _run{"LoadingScene"};
   SkillPlayer _skills;
   GameEventSoldier _onDied;
