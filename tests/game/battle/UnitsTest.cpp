@@ -26,6 +26,20 @@ class UnitsTest : public ArenaTest {
     shot.SetUP(damage, target);
     return shot;
   }
+
+  /// The nearest target the slow way, by looking at every unit: what the sorted search must always agree with.
+  static HasHP* NearestByScan(const std::vector<Soldier*>& units, Vec2 from) {
+    HasHP* nearest = &Stage().CastleR->HP();
+    float least = (Stage().CastleR->GetNode().WorldPosition() - from).SquaredLength();
+    for (Soldier* unit : units) {
+      const float squared = (unit->Position() - from).SquaredLength();
+      if (unit->GetHasHP().IsAlive() && squared < least) {
+        least = squared;
+        nearest = &unit->GetHasHP();
+      }
+    }
+    return nearest;
+  }
 };
 
 TEST_F(UnitsTest, TheNearestLivingUnitIsTheTargetAndTheCastleWinsATie) {
@@ -56,21 +70,9 @@ TEST_F(UnitsTest, TheNearestTargetIsFoundAsAScanOfTheWholeListWouldFindIt) {
   }
   for (const int fallen : {3, 8, 20}) units[fallen]->TakeDamage(1000);
   const TargetFinder finder(Stage().EnemyList, Stage().CastleR.Get());
-  const auto scanFrom = [&](Vec2 from) {
-    HasHP* nearest = &Stage().CastleR->HP();
-    float least = (Stage().CastleR->GetNode().WorldPosition() - from).SquaredLength();
-    for (Soldier* unit : units) {
-      const float squared = (unit->Position() - from).SquaredLength();
-      if (unit->GetHasHP().IsAlive() && squared < least) {
-        least = squared;
-        nearest = &unit->GetHasHP();
-      }
-    }
-    return nearest;
-  };
   for (float x = -0.9F; x <= 0.9F; x += 0.05F) {
     for (const float y : {-0.3F, -0.1F, 0.0F, 0.1F, 0.25F}) {
-      EXPECT_EQ(finder.GetNearestTarget({x, y}), scanFrom({x, y})) << x << ' ' << y;
+      EXPECT_EQ(finder.GetNearestTarget({x, y}), NearestByScan(units, {x, y})) << x << ' ' << y;
     }
   }
 }
@@ -130,21 +132,10 @@ TEST_F(UnitsTest, TheNearestTargetIsFoundAsAScanWouldFindItInCrowdsOfAnyShape) {
     for (int i = 0; i < crowd.count; ++i) units.push_back(&Enemy(Dummy(), crowd.place(i)));
     if (crowd.count > 3) units[2]->TakeDamage(1000);
     const TargetFinder finder(Stage().EnemyList, Stage().CastleR.Get());
-    const auto scanFrom = [&](Vec2 from) {
-      HasHP* nearest = &Stage().CastleR->HP();
-      float least = (Stage().CastleR->GetNode().WorldPosition() - from).SquaredLength();
-      for (Soldier* unit : units) {
-        const float squared = (unit->Position() - from).SquaredLength();
-        if (unit->GetHasHP().IsAlive() && squared < least) {
-          least = squared;
-          nearest = &unit->GetHasHP();
-        }
-      }
-      return nearest;
-    };
     for (float x = -4.0F; x <= 4.0F; x += 0.13F) {
       for (float y = -2.0F; y <= 2.0F; y += 0.09F) {
-        EXPECT_EQ(finder.GetNearestTarget({x, y}), scanFrom({x, y})) << crowd.name << " from " << x << ' ' << y;
+        EXPECT_EQ(finder.GetNearestTarget({x, y}), NearestByScan(units, {x, y}))
+            << crowd.name << " from " << x << ' ' << y;
       }
     }
     for (Soldier* unit : units) unit->GetNode().Destroy();
