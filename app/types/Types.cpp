@@ -20,6 +20,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddSettingsTypes(types);
   AddShellTypes(types);
   AddBattleTypes(types);
+  AddLoginBonusTypes(types);
 }
 
 }  // namespace vesk

@@ -33,6 +33,9 @@ void ForEachLooseValue(Visitor visit) {
   visit("PURCHASE_ONE_TIME_PACK", false);
   visit("StoryupPurchaseTime", DateTime::MinValue());
   visit("StoryupPurchaseFource", false);
+  visit("LAST_LOGIN_OPEN_TIME", DateTime::MinValue());
+  visit("LOGIN_BONUS_COUNT", 0);
+  visit("LAST_OPEN_TIME", DateTime::MinValue());
 }
 
 /// Goes on past a model's error, so that the log names every model that has one. False after an error.

@@ -219,6 +219,8 @@ void AutoPlayer::ClearWayTo(std::string_view path) {
 
 bool AutoPlayer::AnswerPrompt() {
   if (TapIfReady("consent/ok") || TapIfReady("opening/skip")) return true;
+  // The login bonus has no way out but its claim.
+  if (TapIfReady("LOGUIN_BONUS/claim")) return true;
 
   const Sight sight = _session.Look();
   for (Node* close : sight.FindAll("close")) {

@@ -1,0 +1,60 @@
+#include "game/Scripts/LoginBonus/TimeLimitChecker.h"
+
+#include "framework/Architecture/Flow/PopUp/PopUpManager.h"
+#include "framework/CloudSave/CloudData.h"
+#include "framework/Other/DebugStageSetting.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "framework/UserProperty/ModelUserProperty.h"
+#include "game/Scripts/LoginBonus/PopUpLoginBonus.h"
+
+namespace vesk {
+
+int TimeLimitChecker::TakenDays() { return CloudData::Instance().Load(loginBonusCountKey, 0); }
+
+void TimeLimitChecker::TakeDay(DateTime closed) {
+  CloudData& data = CloudData::Instance();
+  data.Save(lastLoginOpenTimeKey, closed);
+  data.Save(loginBonusCountKey, TakenDays() + 1);
+}
+
+Routine TimeLimitChecker::CheckIE(Callback callBack) {
+  isCheckWait = false;
+  CloudData& data = CloudData::Instance();
+  const DateTime now = DebugStageSetting::DebugNowTime();
+  if (!data.KeyExists(lastOpenTimeKey)) {
+    // A day back, so that the first bonus is due on the install day once enough battles have been fought.
+    data.Save(lastLoginOpenTimeKey, now.AddDays(-1));
+    data.Save(lastOpenTimeKey, now.Date().AddSeconds(-1));
+    if (callBack) callBack();
+    co_return;
+  }
+  if (!GameConstant::Get().EnableLoginBonus) {
+    if (callBack) callBack();
+    co_return;
+  }
+  CheckLoginBonus();
+  while (isCheckWait) co_await NextFrame{};
+  if (callBack) callBack();
+}
+
+void TimeLimitChecker::CheckLoginBonus() {
+  if (ModelUserProperty::GetBattleCount() < GameConstant::Get().LoginBonusBattleCount) return;
+  CloudData& data = CloudData::Instance();
+  const DateTime lastClosed = data.Load(lastLoginOpenTimeKey, DateTime::MinValue());
+  // At most one bonus a calendar day, and none while the clock stands before the last one.
+  if (DebugStageSetting::DebugNowTime().Date() <= lastClosed.Date()) {
+    isCheckWait = false;
+    return;
+  }
+  Ref<PopUpLoginBonus> popUp = PopUpManager::Instance()->Get<PopUpLoginBonus>(PopUpKey::LOGUIN_BONUS);
+  if (!popUp) return;
+  isCheckWait = true;
+  popUp->SetDay(TakenDays());
+  popUp->Open([self = Ref(this), popUp] {
+    // The claim has recorded the day with the reward; a pop-up closed without one still takes it.
+    if (popUp && !popUp->HasRecordedDay()) TakeDay(DebugStageSetting::DebugNowTime());
+    if (self) self->isCheckWait = false;
+  });
+}
+
+}  // namespace vesk
