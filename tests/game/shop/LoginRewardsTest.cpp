@@ -27,9 +27,9 @@ TEST_F(LoginRewardsTest, EachWeekTakesTheSetThatTheRemoteListNames) {
     int set;
   };
   const Case cases[] = {
-      {{2, 1}, 0, 2},   {{2, 1}, 1, 1},  {{2, 1}, 9, 1},  // past the end the last entry repeats
-      {{0}, 5, 0},      {{}, 3, 0},                      // an empty list still pays the first set
-      {{7}, 0, 2},      {{-3, 1}, 0, 0},                 // a set that is not there falls back to the nearest
+      {{2, 1}, 0, 2},  {{2, 1}, 1, 1},  {{2, 1}, 9, 1},  // past the end the last entry repeats
+      {{0}, 5, 0},     {{}, 3, 0},                       // an empty list still pays the first set
+      {{7}, 0, 2},     {{-3, 1}, 0, 0},                  // a set that is not there falls back to the nearest
       {{1, 2}, -1, 1},                                   // a negative week is the first
   };
   for (const Case& c : cases) {
