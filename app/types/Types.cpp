@@ -20,7 +20,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddSettingsTypes(types);
   AddShellTypes(types);
   AddBattleTypes(types);
-  AddLoginBonusTypes(types);
+  AddLoginRewardTypes(types);
 }
 
 }  // namespace vesk

@@ -23,6 +23,6 @@ void AddSettingsTypes(TypeRegistry& types);
 void AddShellTypes(TypeRegistry& types);
 void AddBattleTypes(TypeRegistry& types);
 void AddDungeonTypes(TypeRegistry& types);
-void AddLoginBonusTypes(TypeRegistry& types);
+void AddLoginRewardTypes(TypeRegistry& types);
 
 }  // namespace vesk

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "framework/RemoteConfig/GameConstant.h"
-#include "game/Scripts/LoginBonus/LoginRewards.h"
+#include "game/LoginReward/LoginRewards.h"
 #include "tests/support/ModelsTest.h"
 
 namespace vesk {

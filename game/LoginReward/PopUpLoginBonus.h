@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/Architecture/Flow/PopUp/PopUpBase.h"
-#include "game/Scripts/LoginBonus/LoginRewards.h"
+#include "game/LoginReward/LoginRewards.h"
 
 namespace vesk {
 

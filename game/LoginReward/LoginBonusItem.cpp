@@ -1,4 +1,4 @@
-#include "game/Scripts/LoginBonus/LoginBonusItem.h"
+#include "game/LoginReward/LoginBonusItem.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Format.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "framework/Architecture/MasterData.h"
 #include "framework/Localize/Localizer.h"
-#include "game/Scripts/LoginBonus/LoginRewards.h"
+#include "game/LoginReward/LoginRewards.h"
 #include "game/Scripts/MasterDatas/Shared/SharedResources.h"
 
 namespace vesk {

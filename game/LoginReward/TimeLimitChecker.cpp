@@ -1,11 +1,11 @@
-#include "game/Scripts/LoginBonus/TimeLimitChecker.h"
+#include "game/LoginReward/TimeLimitChecker.h"
 
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/CloudSave/CloudData.h"
 #include "framework/Other/DebugStageSetting.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UserProperty/ModelUserProperty.h"
-#include "game/Scripts/LoginBonus/PopUpLoginBonus.h"
+#include "game/LoginReward/PopUpLoginBonus.h"
 
 namespace vesk {
 

@@ -1,10 +1,10 @@
-#include "game/Scripts/LoginBonus/CheckLoginBonus.h"
+#include "game/LoginReward/CheckLoginBonus.h"
 
 #include "engine/assets/Fields.h"
 #include "framework/Events/GameEvents.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UserProperty/ModelUserProperty.h"
-#include "game/Scripts/LoginBonus/TimeLimitChecker.h"
+#include "game/LoginReward/TimeLimitChecker.h"
 
 namespace vesk {
 

@@ -1,4 +1,4 @@
-#include "game/Scripts/LoginBonus/PopUpLoginBonus.h"
+#include "game/LoginReward/PopUpLoginBonus.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/render/Image.h"
@@ -10,8 +10,8 @@
 #include "framework/Effects/IconEffect.h"
 #include "framework/Other/DebugStageSetting.h"
 #include "framework/UI/CashStackView.h"
-#include "game/Scripts/LoginBonus/LoginBonusItem.h"
-#include "game/Scripts/LoginBonus/TimeLimitChecker.h"
+#include "game/LoginReward/LoginBonusItem.h"
+#include "game/LoginReward/TimeLimitChecker.h"
 #include "game/Scripts/MasterDatas/Shared/SharedResources.h"
 
 namespace vesk {

@@ -1,4 +1,4 @@
-#include "game/Scripts/LoginBonus/LoginRewards.h"
+#include "game/LoginReward/LoginRewards.h"
 
 #include <algorithm>
 
