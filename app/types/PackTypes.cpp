@@ -2,6 +2,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/Scripts/Packs/BundlePackViewPresenter.h"
 #include "game/Scripts/Packs/ChapterPackBtn.h"
+#include "game/Scripts/Packs/Grants/BonusStateManagers.h"
 #include "game/Scripts/Packs/Grants/BundlePurchaseManager.h"
 #include "game/Scripts/Packs/Grants/CheckSkillEnergyPurchase.h"
 #include "game/Scripts/Packs/Grants/ShopGemPurchaseManager.h"
@@ -15,8 +16,10 @@
 #include "game/Scripts/Packs/StoryupPurchseButton.h"
 #include "game/Scripts/Packs/StoryupTimeView.h"
 #include "game/Scripts/Screens/ScreenShop.h"
+#include "game/Scripts/Shop/BonusStateViews.h"
 #include "game/Scripts/Shop/ShopBadgePresenter.h"
 #include "game/Scripts/Shop/ShopButton.h"
+#include "game/Scripts/Shop/ShopTiles.h"
 #include "game/Scripts/Shop/StoreBuyButton.h"
 #include "game/Scripts/Shop/StoreCatalogue.h"
 #include "game/Scripts/Shop/StorePurchases.h"
@@ -31,7 +34,10 @@ void AddPackTypes(TypeRegistry& types) {
   types.Add<StoryupTimeView, StoryupPurchseButton, PopUpStoryupPurchase>();
   types.Add<BundlePurchaseManager, ShopGemPurchaseManager, TicketPurchaseManager, CheckSkillEnergyPurchase>();
   types.Add<StoryPackPurchaseManager>();
-  types.Add<StoreCatalogue, StorePurchases, StoreBuyButton, ShopButton, ScreenShop>();
+  types.Add<StoreCatalogue, StorePurchases, StoreBuyButton, ShopButton, ShopButtonPresenter, ScreenShop>();
+  types.Add<BonusCashStateManager, BonusProductStateManager, BonusCashTimeView, BonusProductTimeView>();
+  types.Add<BonusStateViewPresenter, ShopItemBonusCashStateView, ShopItemBonusProductStateView>();
+  types.Add<ShopCardPresenter, ShopTileByCoinView>();
   types.Add<ShopBadgePresenter>();
 }
 

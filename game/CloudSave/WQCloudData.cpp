@@ -33,6 +33,12 @@ void ForEachLooseValue(Visitor visit) {
   visit("PURCHASE_ONE_TIME_PACK", false);
   visit("StoryupPurchaseTime", DateTime::MinValue());
   visit("StoryupPurchaseFource", false);
+}
+
+/// The same for the values that a restore keeps where the cloud lacks them, as it keeps a model. The login bonus's days
+/// are among them: a first sign-in, to a cloud that holds nothing yet, must not give the day's bonus again.
+template <class Visitor>
+void ForEachKeptValue(Visitor visit) {
   visit("LAST_LOGIN_OPEN_TIME", DateTime::MinValue());
   visit("LOGIN_BONUS_COUNT", 0);
   visit("LAST_OPEN_TIME", DateTime::MinValue());
@@ -65,6 +71,9 @@ bool WQCloudData::Load() {
   }
   // These are the cloud's whether it holds them or not: one that it lacks goes back to its default.
   ForEachLooseValue([&data](const char* key, auto defaultValue) { data.Save(key, data.LoadCloud(key, defaultValue)); });
+  ForEachKeptValue([&data](const char* key, auto defaultValue) {
+    if (data.KeyExistsCloud(key, defaultValue)) data.Save(key, data.LoadCloud(key, defaultValue));
+  });
   // Saved in the same frame as the flags. Were the restore to count as done while the disk still held the old models,
   // a crash would bring those back and push them over the cloud copy.
   ForEachModel(&ISavableModel::Save, "[CloudLoad]");
@@ -78,9 +87,11 @@ void WQCloudData::AllSave() {
   for (const auto& [key, defaultValue] : kFlags) {
     if (Preferences::HasKey(key)) data.SavePrefs(key, Preferences::GetInt(key, defaultValue));
   }
-  ForEachLooseValue([&data](const char* key, auto defaultValue) {
+  const auto push = [&data](const char* key, auto defaultValue) {
     if (data.KeyExists(key)) data.SaveCloud(key, data.Load(key, defaultValue));
-  });
+  };
+  ForEachLooseValue(push);
+  ForEachKeptValue(push);
   data.CloudSave();
   data.isAllLoading = false;
 }

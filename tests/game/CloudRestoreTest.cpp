@@ -69,6 +69,9 @@ TEST_F(CloudRestoreTest, TheSecondDeviceGetsTheFirstOnesProgressIntoTheRecordsTh
   CloudData::Instance().Save("PURCHASE_ONE_TIME_PACK", true);
   CloudData::Instance().Save("StoryupPurchaseTime", bought);
   CloudData::Instance().SavePrefs("speedUpTry", 1);
+  const DateTime bonusTaken = DateTime::Now();
+  CloudData::Instance().Save("LAST_LOGIN_OPEN_TIME", bonusTaken);
+  CloudData::Instance().Save("LOGIN_BONUS_COUNT", 4);
   PlayerDeckData& held = Deck();
   held.OnRankUp.Add([] {});
   SignIn();
@@ -84,6 +87,9 @@ TEST_F(CloudRestoreTest, TheSecondDeviceGetsTheFirstOnesProgressIntoTheRecordsTh
   EXPECT_FALSE(CloudData::Instance().Load("PURCHASE_ONE_TIME_PACK", true));
   EXPECT_EQ(CloudData::Instance().Load("StoryupPurchaseTime", bought), DateTime::MinValue());
   EXPECT_TRUE(CloudData::Instance().Load("StoryupPurchaseFource", false));
+  // The login bonus's days are kept where the cloud has none, so that a sign-in never gives today's bonus twice.
+  EXPECT_EQ(CloudData::Instance().Load("LAST_LOGIN_OPEN_TIME", DateTime::MinValue()), bonusTaken);
+  EXPECT_EQ(CloudData::Instance().Load("LOGIN_BONUS_COUNT", 0), 4);
 }
 
 TEST_F(CloudRestoreTest, ACrashAsTheRestoreEndsDoesNotBringTheOldStateBack) {

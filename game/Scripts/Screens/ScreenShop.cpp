@@ -5,15 +5,22 @@
 #include "framework/Localize/Localizer.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
+#include "game/Scripts/Models/Player/BonusStates.h"
 #include "game/Scripts/Models/Player/ModelSpeedUpState.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 #include "game/Scripts/Packs/PackDelivery.h"
 #include "game/Scripts/Screens/References.h"
+#include "game/Scripts/Shop/BonusStateViews.h"
+#include "game/Scripts/Shop/ShopTiles.h"
 
 namespace vesk {
 
-void ScreenShop::Describe(Fields& f) { f("speedUpIAPItemGroup", _speedUpIAPItemGroup); }
+void ScreenShop::Describe(Fields& f) {
+  f("speedUpIAPItemGroup", _speedUpIAPItemGroup);
+  f("bonusCashItem", _bonusCashItem);
+  f("bonusProductItem", _bonusProductItem);
+}
 
 void ScreenShop::Started() {
   if (!SetSpeedUPIAPState())
@@ -24,7 +31,20 @@ void ScreenShop::_Init() {
   const auto stage = StageReferrence::Instance();
   if (stage && stage->TutorialUpgradeTabCursor) stage->TutorialUpgradeTabCursor->SetActive(false);
   Localizer::Localize(*References::Instance()->HeaderText, "shop");
+  GetModel<ModelBonusCashState>().Data.OnChangeIsActivated.Add(this, &ScreenShop::RefreshBonusCash);
+  GetModel<ModelBonusProductState>().Data.OnChangeIsActivated.Add(this, &ScreenShop::RefreshBonusProduct);
+  RefreshBonusCash(BonusStateViewPresenter::IsCashActive());
+  RefreshBonusProduct(BonusStateViewPresenter::IsProductActive());
 }
+
+void ScreenShop::_Leave() {
+  GetModel<ModelBonusCashState>().Data.OnChangeIsActivated.Remove(this, &ScreenShop::RefreshBonusCash);
+  GetModel<ModelBonusProductState>().Data.OnChangeIsActivated.Remove(this, &ScreenShop::RefreshBonusProduct);
+}
+
+void ScreenShop::RefreshBonusCash(bool isActivated) { _bonusCashItem->SetUP(isActivated); }
+
+void ScreenShop::RefreshBonusProduct(bool isActivated) { _bonusProductItem->SetUP(isActivated); }
 
 bool ScreenShop::SetSpeedUPIAPState() {
   const bool permanent = PackDelivery::IsOwned(IAPItemNonConsumableKind::PERMANENT_SPEED_UP) ||

@@ -1,4 +1,5 @@
-/// The shop: packs for money, and the gems of the daily ad. It offers the permanent speed-up until that is owned.
+/// The shop: packs for money, the gems of the daily ad, the bonus packs, and trades of gems. It offers the permanent
+/// speed-up until that is owned.
 #pragma once
 
 #include "framework/Architecture/Flow/Screen/ScreenObjectBase.h"
@@ -7,6 +8,8 @@
 namespace vesk {
 
 enum class SpeedUpType;
+class ShopItemBonusCashStateView;
+class ShopItemBonusProductStateView;
 
 class ScreenShop : public ScreenObjectBase {
  public:
@@ -19,11 +22,15 @@ class ScreenShop : public ScreenObjectBase {
  private:
   void Started() override;
   void _Init() override;
-  void _Leave() override {}
+  void _Leave() override;
 
   void OnSpeedUpChanged(SpeedUpType) { SetSpeedUPIAPState(); }
+  void RefreshBonusCash(bool isActivated);
+  void RefreshBonusProduct(bool isActivated);
 
   Ref<Node> _speedUpIAPItemGroup;
+  Ref<ShopItemBonusCashStateView> _bonusCashItem;
+  Ref<ShopItemBonusProductStateView> _bonusProductItem;
 };
 
 }  // namespace vesk

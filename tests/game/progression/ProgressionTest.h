@@ -27,6 +27,9 @@ class ProgressionTest : public testing::Test {
     }
     session.Plant(platform::Store::SaveFile, "USER_PROPERTY",
                   R"({"LevelDatas": {"-9999": {"LevelID": "-9999", "StartCount": )" + std::to_string(battles) + "}}}");
+    // A login bonus taken on a day still to come, as after the clock has been set back, keeps its pop-up away.
+    session.Plant(platform::Store::SaveFile, "LAST_OPEN_TIME", R"("2027-01-03T23:59:59")");
+    session.Plant(platform::Store::SaveFile, "LAST_LOGIN_OPEN_TIME", R"("2031-01-01T00:00:00")");
     session.Relaunch();
     you.Until("battle-button");
   }

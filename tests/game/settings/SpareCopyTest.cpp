@@ -17,6 +17,8 @@ class SpareCopyTest : public SettingsTest {
             store USER_PROPERTY {"LevelDatas": {"-9999": {"LevelID": "-9999", "StartCount": 20}}}
             store WALLET_DOUBLE_STATE {"10": 1e9}
             store LevelOfStagek {"Timeline": 1, "Battle": 2}
+            store LAST_OPEN_TIME "2027-01-03T23:59:59"
+            store LAST_LOGIN_OPEN_TIME "2031-01-01T00:00:00"
             relaunch)");
     ReachHome();
     Play("tap settings \n until SETTING/close 1 \n wait 0.5 \n tap login \n wait 2 \n absent SETTING");

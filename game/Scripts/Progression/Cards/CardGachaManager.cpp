@@ -193,6 +193,26 @@ void CardGachaManager::DrawCards(const std::vector<CardAmountKeyValue>& amounts)
   ShowResult(drawn, {});
 }
 
+bool CardGachaManager::DrawForGems(const std::vector<CardAmountKeyValue>& amounts, double price, Node& answerAt,
+                                   const std::function<void()>& onPaid) {
+  auto& wallet = GetModel<ModelWalletDouble>();
+  if (!wallet.CanUse(CurrencyKindDouble::Gem, price)) {
+    wallet.TryUse(CurrencyKindDouble::Gem, price);
+    return false;
+  }
+  std::vector<CardData> drawn;
+  for (const auto& [rarity, count] : amounts) std::ranges::move(DrawTimes(count, rarity), std::back_inserter(drawn));
+  if (drawn.empty()) {
+    LockNotice::Answer(answerAt, Localizer::Localize("card_draw_all_maxed"));
+    return false;
+  }
+  wallet.TryUse(CurrencyKindDouble::Gem, price);
+  if (onPaid) onPaid();
+  SaveDraw();
+  ShowResult(drawn, {});
+  return true;
+}
+
 void CardGachaManager::GachaOne() {
   std::vector<CardData> drawn = DrawTimes(1, -1);
   if (drawn.empty()) return;

@@ -2,6 +2,7 @@
 /// missions. The component runs the two draw buttons and the draw level beside them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,11 @@ class CardGachaManager : public Component {
   static void DrawCards(const std::vector<CardAmountKeyValue>& amounts);
   /// One free draw of a rolled rarity.
   static void GachaOne();
+  /// Draws of the given rarities for gems, shown together. False, with nothing taken, when the gems are short (the
+  /// wallet says so) or when nothing could be drawn (a line at `answerAt` says so). `onPaid` changes what is saved
+  /// with the draw and the spend, in the same commit.
+  static bool DrawForGems(const std::vector<CardAmountKeyValue>& amounts, double price, Node& answerAt,
+                          const std::function<void()>& onPaid = {});
 
   /// Every card added, whatever drew it.
   static Signal<const CardData&>& OnDrawCard();
