@@ -8,6 +8,8 @@
 #include "game/Scripts/Packs/Grants/ShopGemPurchaseManager.h"
 #include "game/Scripts/Packs/Grants/StoryPackPurchaseManager.h"
 #include "game/Scripts/Packs/Grants/TicketPurchaseManager.h"
+#include "game/Scripts/Packs/OneTime/OneTimePackViews.h"
+#include "game/Scripts/Packs/OneTime/PurchasePop.h"
 #include "game/Scripts/Packs/PackAmountPresenter.h"
 #include "game/Scripts/Packs/PackCatalogue.h"
 #include "game/Scripts/Packs/PopUpStoryupPurchase.h"
@@ -38,6 +40,8 @@ void AddPackTypes(TypeRegistry& types) {
   types.Add<BonusCashStateManager, BonusProductStateManager, BonusCashTimeView, BonusProductTimeView>();
   types.Add<BonusStateViewPresenter, ShopItemBonusCashStateView, ShopItemBonusProductStateView>();
   types.Add<ShopCardPresenter, ShopTileByCoinView>();
+  types.Add<OneTimePackOwnedState, OneTimePackPresenter, OneTimePackTimeButton, OneTimePackTimeView>();
+  types.Add<PopUpOpenShop, PopUpItemLack>();
   types.Add<ShopBadgePresenter>();
 }
 

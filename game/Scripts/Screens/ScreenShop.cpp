@@ -9,6 +9,8 @@
 #include "game/Scripts/Models/Player/ModelSpeedUpState.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
+#include "game/Scripts/Packs/OneTime/OneTimePackTime.h"
+#include "game/Scripts/Packs/OneTime/OneTimePackViews.h"
 #include "game/Scripts/Packs/PackDelivery.h"
 #include "game/Scripts/Screens/References.h"
 #include "game/Scripts/Shop/BonusStateViews.h"
@@ -17,6 +19,7 @@
 namespace vesk {
 
 void ScreenShop::Describe(Fields& f) {
+  f("oneTimeIAPItemGroup", _oneTimeIAPItemGroup);
   f("speedUpIAPItemGroup", _speedUpIAPItemGroup);
   f("bonusCashItem", _bonusCashItem);
   f("bonusProductItem", _bonusProductItem);
@@ -35,11 +38,20 @@ void ScreenShop::_Init() {
   GetModel<ModelBonusProductState>().Data.OnChangeIsActivated.Add(this, &ScreenShop::RefreshBonusProduct);
   RefreshBonusCash(BonusStateViewPresenter::IsCashActive());
   RefreshBonusProduct(BonusStateViewPresenter::IsProductActive());
+  RefreshOneTimeGroup();
+  OneTimePackOwnedState::OnValueChanged().Add(this, &ScreenShop::OnOneTimeOwnedChanged);
 }
 
 void ScreenShop::_Leave() {
   GetModel<ModelBonusCashState>().Data.OnChangeIsActivated.Remove(this, &ScreenShop::RefreshBonusCash);
   GetModel<ModelBonusProductState>().Data.OnChangeIsActivated.Remove(this, &ScreenShop::RefreshBonusProduct);
+  OneTimePackOwnedState::OnValueChanged().Remove(this, &ScreenShop::OnOneTimeOwnedChanged);
+}
+
+void ScreenShop::RefreshOneTimeGroup() {
+  const bool isOffered =
+      GameConstant::Get().EnablePurchaseOneTimePack && !OneTimePackOwnedState::IsOwned() && OneTimePackTime::IsActive();
+  _oneTimeIAPItemGroup->SetActive(isOffered);
 }
 
 void ScreenShop::RefreshBonusCash(bool isActivated) { _bonusCashItem->SetUP(isActivated); }

@@ -25,9 +25,13 @@ class ScreenShop : public ScreenObjectBase {
   void _Leave() override;
 
   void OnSpeedUpChanged(SpeedUpType) { SetSpeedUPIAPState(); }
+  void Enabled() override { RefreshOneTimeGroup(); }
+  void RefreshOneTimeGroup();
+  void OnOneTimeOwnedChanged(bool) { RefreshOneTimeGroup(); }
   void RefreshBonusCash(bool isActivated);
   void RefreshBonusProduct(bool isActivated);
 
+  Ref<Node> _oneTimeIAPItemGroup;
   Ref<Node> _speedUpIAPItemGroup;
   Ref<ShopItemBonusCashStateView> _bonusCashItem;
   Ref<ShopItemBonusProductStateView> _bonusProductItem;

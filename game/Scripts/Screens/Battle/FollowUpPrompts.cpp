@@ -4,6 +4,7 @@
 #include "framework/EventSystem/EventManager.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UserProperty/ModelUserProperty.h"
+#include "game/Scripts/Packs/OneTime/PurchasePop.h"
 #include "game/Scripts/Progression/RankUp/UnlockEvolution.h"
 #include "game/Scripts/Progression/SkillTutorial.h"
 #include "game/Scripts/Screens/References.h"
@@ -29,23 +30,35 @@ bool TryFirstEvolution() {
 
 bool TrySkillTutorial() { return IsPastCardTabOpening() && TryStartSkillTutorial(); }
 
-bool TrySpeedBoostTrial() {
+bool TrySpeedBoostTrial(bool isForcedUpgradeChecked) {
   const bool isOffered = SpeedUpViewPresenter::IsActive() && GameConstant::Get().IsSpeedBoostTry;
   const bool isNew = SpeedUpViewPresenter::IsTry() && !SpeedUpViewPresenter::IsShownPopUp();
-  if (!isOffered || !isNew || IsForceTutorialUpgradeBattleCount() || !IsPastCardTabOpening()) return false;
+  if (!isOffered || !isNew || !IsPastCardTabOpening()) return false;
+  if (isForcedUpgradeChecked && IsForceTutorialUpgradeBattleCount()) return false;
   SpeedUpViewPresenter::SetShownPopUp();
   PopUpManager::Instance()->Open(PopUpKey::SPEED_BOOST);
   return true;
 }
+
+/// Once the one-time pack's offer closes, the prompts that it stood in front of may still come.
+void AfterOneTimeOffer() {
+  if (PopUpManager::Instance()->HasOpen()) return;
+  // From the battle at which the card tab opens, one earlier than the prompts' own test.
+  if (ModelUserProperty::GetBattleCount() >= GameConstant::Get().CardOpenBattleCount && TryStartSkillTutorial()) return;
+  TrySpeedBoostTrial(false);
+}
+
+bool TryPurchaseGuidance() { return PurchasePop::Check(AfterOneTimeOffer); }
 
 }  // namespace
 
 void StartFollowUpPrompt() {
   if (IsForceTutorialUpgradeBattleCount()) References::Instance()->FooterTabs().OnValueChanged(FooterTab::kUpgrade);
   if (PopUpManager::Instance()->HasOpen()) return;
-  for (const auto tryPrompt : {TryFirstEvolution, TrySkillTutorial, TrySpeedBoostTrial}) {
+  for (const auto tryPrompt : {TryFirstEvolution, TrySkillTutorial, TryPurchaseGuidance}) {
     if (tryPrompt()) return;
   }
+  TrySpeedBoostTrial(true);
 }
 
 }  // namespace vesk

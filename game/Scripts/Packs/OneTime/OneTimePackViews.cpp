@@ -1,0 +1,114 @@
+#include "game/Scripts/Packs/OneTime/OneTimePackViews.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/Architecture/Flow/PopUp/PopUpManager.h"
+#include "framework/CloudSave/CloudData.h"
+#include "framework/Events/GameEvents.h"
+#include "framework/Util/CountdownText.h"
+#include "game/Scripts/Packs/OneTime/OneTimePackTime.h"
+#include "game/Scripts/Packs/PackDefinition.h"
+#include "game/Scripts/Packs/PackDelivery.h"
+
+namespace vesk {
+namespace {
+
+constexpr float kRefreshSeconds = 0.5F;
+
+struct OwnedSignal {
+  Signal<bool> onValueChanged;
+};
+
+}  // namespace
+
+bool OneTimePackOwnedState::IsOwned() { return CloudData::Instance().Load(kOwnedKey, false); }
+
+Signal<bool>& OneTimePackOwnedState::OnValueChanged() { return PerRun<OwnedSignal>().onValueChanged; }
+
+void OneTimePackOwnedState::Started() {
+  PackDelivery::OnPackDelivered().Add(this, &OneTimePackOwnedState::OnPackDelivered);
+}
+
+// The pack's goods are granted by the bundle's grant in the same frame, so the flag reaches the disk with them.
+void OneTimePackOwnedState::OnPackDelivered(const PackDefinition& pack) {
+  if (pack.ItemKind() != IAPItemConsumableKind::ONE_TIME_PACK) return;
+  CloudData::Instance().Save(kOwnedKey, true);
+  GameEvents::OnSave().Raise();
+  OnValueChanged().Raise(true);
+}
+
+void OneTimePackPresenter::Describe(Fields& f) { f("purchaseViews", _purchaseViews); }
+
+void OneTimePackPresenter::Enabled() {
+  isPurchased = OneTimePackOwnedState::IsOwned();
+  if (isPurchased || OneTimePackTime::IsTimeOver()) {
+    Finish();
+    return;
+  }
+  OneTimePackOwnedState::OnValueChanged().Add(this, &OneTimePackPresenter::OnOwnedChanged);
+  OneTimePackTime::OnActivated().Add(this, &OneTimePackPresenter::OnActivated);
+  Show(OneTimePackTime::IsActive());
+}
+
+void OneTimePackPresenter::Disabled() {
+  OneTimePackOwnedState::OnValueChanged().Remove(this, &OneTimePackPresenter::OnOwnedChanged);
+  OneTimePackTime::OnActivated().Remove(this, &OneTimePackPresenter::OnActivated);
+}
+
+void OneTimePackPresenter::Step() {
+  _sinceRefresh += Time::Delta();
+  if (_sinceRefresh < kRefreshSeconds) return;
+  _sinceRefresh = 0;
+  if (isPurchased || OneTimePackTime::IsTimeOver()) {
+    Finish();
+  } else {
+    Show(OneTimePackTime::IsActive());
+  }
+}
+
+void OneTimePackPresenter::OnOwnedChanged(bool owned) {
+  isPurchased = owned;
+  if (owned || OneTimePackTime::IsTimeOver()) Finish();
+}
+
+void OneTimePackPresenter::OnActivated() {
+  if (isPurchased || OneTimePackTime::IsTimeOver()) {
+    Finish();
+  } else {
+    Show(OneTimePackTime::IsActive());
+  }
+}
+
+void OneTimePackPresenter::Finish() {
+  Show(false);
+  SetEnabled(false);
+}
+
+void OneTimePackPresenter::Show(bool isShown) {
+  for (const Ref<Node>& view : _purchaseViews) {
+    if (view) view->SetActive(isShown);
+  }
+}
+
+void OneTimePackTimeButton::Describe(Fields& f) { f("button", _button); }
+
+void OneTimePackTimeButton::Woke() {
+  _button->OnClick.Add(this, [] { PopUpManager::Instance()->Open(PopUpKey::ONE_TIME_PACK); });
+}
+
+void OneTimePackTimeView::Describe(Fields& f) { f("text", _text); }
+
+void OneTimePackTimeView::Step() {
+  _sinceRefresh += Time::Delta();
+  if (_sinceRefresh < kRefreshSeconds) return;
+  _sinceRefresh = 0;
+  ShowTimeLeft();
+}
+
+void OneTimePackTimeView::ShowTimeLeft() { _text->SetText(CountdownText::Padded(OneTimePackTime::RemainingTime())); }
+
+}  // namespace vesk
