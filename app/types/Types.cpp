@@ -21,6 +21,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddShellTypes(types);
   AddBattleTypes(types);
   AddLoginRewardTypes(types);
+  AddEndlessOfferTypes(types);
 }
 
 }  // namespace vesk

@@ -24,5 +24,6 @@ void AddShellTypes(TypeRegistry& types);
 void AddBattleTypes(TypeRegistry& types);
 void AddDungeonTypes(TypeRegistry& types);
 void AddLoginRewardTypes(TypeRegistry& types);
+void AddEndlessOfferTypes(TypeRegistry& types);
 
 }  // namespace vesk

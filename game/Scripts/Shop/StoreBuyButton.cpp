@@ -17,7 +17,14 @@ void StoreBuyButton::Describe(Fields& f) {
   f.Optional("product", _product);
   f.Optional("contents", _contents);
   f.Optional("closes", _closes);
-  f.Check(_product.empty() != !_contents, "a buy button names a product or the contents that it buys");
+  f.Check(_product.empty() || !_contents, "a buy button names a product or the contents that it buys, not both");
+}
+
+void StoreBuyButton::SetPack(IAPItemConsumableKind kind) {
+  _pack = kind;
+  const StoreProduct* product = Product();
+  if (_price && product) _price->SetText(StoreCatalogue::PriceText(*product));
+  if (auto purchases = StorePurchases::Instance()) OnPendingChanged(purchases->IsPending());
 }
 
 void StoreBuyButton::Woke() { _button->OnClick.Add(this, &StoreBuyButton::Buy); }
@@ -51,6 +58,7 @@ void StoreBuyButton::OnBought(const std::string& productId) {
 
 const StoreProduct* StoreBuyButton::Product() const {
   const auto& catalogue = GetData<StoreCatalogue>();
+  if (_pack) return catalogue.FindPack(*_pack);
   return _contents ? catalogue.FindPack(_contents->ItemKind) : catalogue.Find(_product);
 }
 

@@ -1,9 +1,12 @@
 /// A button that buys one product from the store, and shows its price. No purchase starts while another is under way.
+/// It names its product, or the contents that it buys, or is given its pack as it is shown.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/Scripts/Packs/PackKinds.h"
 
 namespace vesk {
 
@@ -16,6 +19,9 @@ struct StoreProduct;
 class StoreBuyButton : public Component {
  public:
   void Describe(Fields& f) override;
+
+  /// For a button whose pack is known only as it is shown.
+  void SetPack(IAPItemConsumableKind kind);
 
  private:
   void Woke() override;
@@ -33,6 +39,7 @@ class StoreBuyButton : public Component {
   std::string _product;
   /// For a pop-up that picks its pack as it opens.
   Ref<BundlePackViewPresenter> _contents;
+  std::optional<IAPItemConsumableKind> _pack;
   /// Closed once its product is bought, since the offer is then taken.
   Ref<PopUpBase> _closes;
 };

@@ -11,6 +11,7 @@
 #include "framework/EventSystem/EventManager.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "game/Scripts/Progression/CurrentRank.h"
+#include "tests/support/OffersShown.h"
 #include "tools/playtest/Player.h"
 
 namespace vesk {
@@ -27,9 +28,7 @@ class ProgressionTest : public testing::Test {
     }
     session.Plant(platform::Store::SaveFile, "USER_PROPERTY",
                   R"({"LevelDatas": {"-9999": {"LevelID": "-9999", "StartCount": )" + std::to_string(battles) + "}}}");
-    // A login bonus taken on a day still to come, as after the clock has been set back, keeps its pop-up away.
-    session.Plant(platform::Store::SaveFile, "LAST_OPEN_TIME", R"("2027-01-03T23:59:59")");
-    session.Plant(platform::Store::SaveFile, "LAST_LOGIN_OPEN_TIME", R"("2031-01-01T00:00:00")");
+    PlantOffersShown(session);
     session.Relaunch();
     you.Until("battle-button");
   }

@@ -19,6 +19,8 @@ class SpareCopyTest : public SettingsTest {
             store LevelOfStagek {"Timeline": 1, "Battle": 2}
             store LAST_OPEN_TIME "2027-01-03T23:59:59"
             store LAST_LOGIN_OPEN_TIME "2031-01-01T00:00:00"
+            store ENDLESS_OFFER_INIT_TIME "2027-01-04T08:00:00"
+            store ENDLESS_OFFER_LAST_OPEN_TIME "2027-01-04T08:00:00"
             relaunch)");
     ReachHome();
     Play("tap settings \n until SETTING/close 1 \n wait 0.5 \n tap login \n wait 2 \n absent SETTING");

@@ -19,6 +19,7 @@
 #include "game/Scripts/Packs/PackDelivery.h"
 #include "game/Scripts/Packs/StoryupTimeView.h"
 #include "game/Scripts/Shop/StorePurchases.h"
+#include "tests/support/OffersShown.h"
 #include "tools/playtest/CommandTable.h"
 #include "tools/playtest/PlaySession.h"
 #include "tools/playtest/Player.h"
@@ -38,6 +39,7 @@ class ShopTest : public testing::Test {
     session.Plant(Store::SaveFile, "USER_PROPERTY", R"({"LevelDatas": {"-9999": {"StartCount": 6}}})");
     session.Plant(Store::SaveFile, "LevelOfStagek", R"({"Timeline": 2, "Battle": 1})");
     session.Plant(Store::SaveFile, "WALLET_DOUBLE_STATE", R"({"100": 50})");
+    PlantOffersShown(session);
     StartAgain();
   }
 

@@ -176,6 +176,11 @@ void AutoPlayer::Claim(BattleReport& report) {
 
 int AutoPlayer::Shop(double income) {
   while (AnswerPrompt()) _session.Wait(kGlanceSeconds);
+  // A badge on the endless offer means a free step.
+  if (_session.Look().Find("endless-offer/button/badge") && TapIfReady("endless-offer/button")) {
+    _session.Wait(kGlanceSeconds);
+    while (AnswerPrompt()) _session.Wait(kGlanceSeconds);
+  }
   _session.Wait(1);
   TapIfReady("tab-upgrade");
   _session.Wait(kGlanceSeconds);
@@ -219,8 +224,8 @@ void AutoPlayer::ClearWayTo(std::string_view path) {
 
 bool AutoPlayer::AnswerPrompt() {
   if (TapIfReady("consent/ok") || TapIfReady("opening/skip")) return true;
-  // The login bonus has no way out but its claim.
-  if (TapIfReady("LOGUIN_BONUS/claim")) return true;
+  // The login bonus has no way out but its claim, and the endless offer's free steps are taken before it is left.
+  if (TapIfReady("LOGUIN_BONUS/claim") || TapIfReady("ENDLESS_OFFER/step-0/take")) return true;
 
   const Sight sight = _session.Look();
   for (Node* close : sight.FindAll("close")) {

@@ -1,0 +1,60 @@
+#include "game/EndlessOffer/EndlessOfferData.h"
+
+#include <algorithm>
+
+#include "engine/assets/ContentCheck.h"
+#include "engine/assets/Fields.h"
+#include "framework/Architecture/MasterData.h"
+#include "framework/Architecture/Models/Models.h"
+#include "game/EndlessOffer/ModelEndlessOffer.h"
+#include "game/Scripts/MasterDatas/Shared/SharedResources.h"
+
+namespace vesk {
+
+void ItemCountData::Describe(Fields& f) {
+  f.Required("ItemType", ItemType);
+  f.Required("Count", Count);
+  f.Check(Count > 0, "a reward item pays at least 1");
+}
+
+Sprite ItemCountData::GetSprite() const {
+  const ItemSpriteData* entry = GetModel<ModelEndlessOffer>().GetItemDataList().Find(ItemType);
+  return entry ? GetData<SharedResources>().GetSprite(entry->ItemKey) : Sprite();
+}
+
+void ItemSpriteData::Describe(Fields& f) {
+  f.Required("ItemType", ItemType);
+  f.Required("ItemKey", ItemKey);
+}
+
+void ItemDataList::Describe(Fields& f) { f("ItemSpriteDataList", ItemSpriteDataList); }
+
+// Every currency may be paid by a step, the season pass or the login bonus, so each needs its icon.
+void ItemDataList::Check(ContentCheck& check) {
+  for (const EnumName& kind : NamesOf(CurrencyKindDouble{})) {
+    check.Require(Find(static_cast<CurrencyKindDouble>(kind.number)) != nullptr, GetSource(),
+                  "the currency " + std::string(kind.name) + " has no icon");
+  }
+}
+
+const ItemSpriteData* ItemDataList::Find(CurrencyKindDouble kind) const {
+  const auto entry = std::ranges::find(ItemSpriteDataList, kind, &ItemSpriteData::ItemType);
+  return entry == ItemSpriteDataList.end() ? nullptr : &*entry;
+}
+
+void EndlessOfferRewardData::Describe(Fields& f) {
+  f("IsPurchase", IsPurchase);
+  f("Type", Type);
+  f("ItemDataList", ItemDataList);
+  f.Check(!ItemDataList.empty(), "a step pays something");
+  const bool isOfferKind =
+      Type >= IAPItemConsumableKind::ENDLESS_OFFER_1 && Type <= IAPItemConsumableKind::ENDLESS_OFFER_4;
+  f.Check(!IsPurchase || isOfferKind, "a paid step is sold as one of the endless offer's packs");
+}
+
+void EndlessOfferDataList::Describe(Fields& f) {
+  f("endlessOfferDataList", endlessOfferDataList);
+  f.Check(std::ssize(endlessOfferDataList) > kFirstRepeated, "the ladder needs at least twelve steps");
+}
+
+}  // namespace vesk

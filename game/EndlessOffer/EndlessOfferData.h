@@ -1,0 +1,63 @@
+/// The endless offer's ladder of steps, and the reward items that it, the season pass and the login bonus pay.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/render/Sprite.h"
+#include "framework/Architecture/Models/Wallet/ItemKinds.h"
+#include "game/Scripts/Packs/PackKinds.h"
+
+namespace vesk {
+
+/// A currency and an amount of it.
+struct ItemCountData {
+  void Describe(Fields& f);
+
+  /// Through the endless offer's list of icons.
+  Sprite GetSprite() const;
+
+  CurrencyKindDouble ItemType = CurrencyKindDouble::Gem;
+  int Count = 0;
+};
+
+struct ItemSpriteData {
+  void Describe(Fields& f);
+
+  CurrencyKindDouble ItemType = CurrencyKindDouble::Gem;
+  /// The key of its sprite among the shared ones.
+  std::string ItemKey;
+};
+
+class ItemDataList : public Asset {
+ public:
+  void Describe(Fields& f) override;
+  void Check(ContentCheck& check) override;
+
+  /// Null for a kind without an entry.
+  const ItemSpriteData* Find(CurrencyKindDouble kind) const;
+
+  std::vector<ItemSpriteData> ItemSpriteDataList;
+};
+
+/// One step of the ladder: free, or bought as a pack of one of the endless offer's kinds.
+struct EndlessOfferRewardData {
+  void Describe(Fields& f);
+
+  bool IsPurchase = false;
+  IAPItemConsumableKind Type = IAPItemConsumableKind::ENDLESS_OFFER_1;
+  std::vector<ItemCountData> ItemDataList;
+};
+
+class EndlessOfferDataList : public Asset {
+ public:
+  /// Steps before it come once a cycle; from it on, the ladder repeats them for ever.
+  static constexpr int kFirstRepeated = 11;
+
+  void Describe(Fields& f) override;
+
+  std::vector<EndlessOfferRewardData> endlessOfferDataList;
+};
+
+}  // namespace vesk

@@ -1,0 +1,177 @@
+/// The endless offer on screen: its button, its timer, and its pop-up's list of steps, of which only the first can be
+/// taken.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/assets/Template.h"
+#include "framework/Architecture/Flow/PopUp/PopUpBase.h"
+
+namespace vesk {
+
+class Animator;
+class Button;
+class CashStackView;
+class Image;
+class Label;
+class ModelEndlessOffer;
+class PackDefinition;
+class StoreBuyButton;
+struct EndlessOfferRewardData;
+struct GameEvent;
+struct ItemCountData;
+
+class EndlessOfferButton : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  void OnCheck();
+  void ViewUpdate();
+  void CheckBatch();
+  void SetBatchAvtive(bool v);
+  void StartEndlessOffer();
+
+ private:
+  void Enabled() override { OnCheck(); }
+  void Started() override;
+  void Destroyed() override;
+  void OnEvent(const GameEvent& gameEvent);
+  ModelEndlessOffer& Model();
+
+  Ref<Button> _button;
+  Ref<Node> _batchObj;
+  std::vector<Ref<Node>> _grayObj;
+  bool isEnable = false;
+  bool isUnlock = false;
+  bool _isListening = false;
+};
+
+class EndlessOfferTimeView : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+ private:
+  void Started() override;
+  void Step() override;
+
+  Ref<Label> _text;
+  float timer = 0;
+};
+
+/// One reward item: its icon and count.
+class EndlessOfferItem : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  void SetItem(const ItemCountData& item);
+
+  Ref<Image> IconImage;
+  Ref<Label> NumText;
+  Ref<vesk::Animator> Animator;
+};
+
+/// Holds the items of a step that has more than fit its panel, and opens to show them.
+class EndlessOfferChest : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  void Open();
+  void Close();
+  void PopOpenClose();
+  void SetItems(const std::vector<Ref<EndlessOfferItem>>& views);
+
+ private:
+  void Started() override;
+
+  Ref<Button> _button;
+  Ref<Node> _itemParent;
+  Ref<vesk::Animator> Animator;
+  bool isPopOpen = false;
+};
+
+/// One step's panel.
+class EndlessOfferContents : public Component {
+ public:
+  static constexpr int kItemsWithoutChest = 3;
+  static constexpr float kChestOpenSeconds = 5;
+
+  void Describe(Fields& f) override;
+
+  void SetData(const EndlessOfferRewardData& step);
+  void Unlock();
+
+  Ref<Button> button;
+  Ref<vesk::Animator> Animator;
+  const EndlessOfferRewardData* Data = nullptr;
+  std::function<void()> OnClick;
+  bool IsPurchase = false;
+
+ private:
+  void Started() override;
+  void Step() override;
+
+  Ref<Button> _panelButton;
+  Ref<Label> _text;
+  Ref<StoreBuyButton> _buy;
+  Ref<Node> _lockImage;
+  Ref<Node> _touchBlocker;
+  Template<EndlessOfferChest> _chestTemplate;
+  Ref<EndlessOfferChest> _endlessOfferChest;
+  Ref<Node> _itemParent;
+  Template<EndlessOfferItem> _itemTemplate;
+  std::vector<Ref<EndlessOfferItem>> _endlessOfferItemList;
+  float closeTimer = kChestOpenSeconds;
+};
+
+class EndlessOfferListView : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  void ViewUpdate();
+  void AddContents(int index);
+  void Receive();
+
+ private:
+  void Enabled() override;
+  void Disabled() override;
+  void OnStepBought();
+  Routine ClaimAnimation(std::vector<ItemCountData> items);
+  ModelEndlessOffer& Model();
+
+  Ref<Node> _touchBlocker;
+  Template<EndlessOfferItem> _itemTemplate;
+  Ref<Node> _endlessOfferItemParent;
+  Ref<Node> _itemParent;
+  Template<EndlessOfferContents> _panelTemplate;
+  std::vector<Ref<EndlessOfferContents>> _endlessOfferPanelList;
+  int viewNum = 4;
+  Ref<CashStackView> _cashStackView;
+};
+
+class PopUpEndlessOffer : public PopUpResultBase {
+ public:
+  std::string_view Key() const override { return PopUpKey::EndlessOffer; }
+};
+
+/// Takes a paid step when its pack is delivered, whatever is on the screen: on a node that is never hidden, so that a
+/// purchase that an earlier run left ungranted is granted too.
+class EndlessOfferPurchaseManager : public Component {
+ public:
+  /// The step that was bought, after its goods are paid.
+  static Signal<>& OnStepBought();
+
+  /// Pays the first offered step and takes it, saving both in one commit.
+  static void TakeFirstStep();
+
+ private:
+  void Started() override;
+  void OnPackDelivered(const PackDefinition& pack);
+};
+
+// Marks for where the offer appears; they have no behaviour.
+class EndlessOfferGuidance : public Component {};
+class EndlessOfferInGame : public Component {};
+class EndlessOfferTimer : public Component {};
+
+}  // namespace vesk
