@@ -22,6 +22,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddBattleTypes(types);
   AddLoginRewardTypes(types);
   AddEndlessOfferTypes(types);
+  AddMissionTypes(types);
 }
 
 }  // namespace vesk

@@ -25,5 +25,6 @@ void AddBattleTypes(TypeRegistry& types);
 void AddDungeonTypes(TypeRegistry& types);
 void AddLoginRewardTypes(TypeRegistry& types);
 void AddEndlessOfferTypes(TypeRegistry& types);
+void AddMissionTypes(TypeRegistry& types);
 
 }  // namespace vesk

@@ -68,6 +68,7 @@ void EventSenderWQ::Describe(Fields& f) {
   f("onRetireBattle", _onRetireBattle);
   f("onTutorialComplete", _onTutorialComplete);
   f("onRewardedCustom", _onRewardedCustom);
+  f("onClearMission", _onClearMission);
 }
 
 void EventSenderWQ::Started() {
@@ -84,6 +85,7 @@ void EventSenderWQ::Started() {
   PlayModeManager::GetLevelOfStageData().OnTimelineChanged.Add(this, &EventSenderWQ::OnTimelineChanged);
   _onStartBattle->AddResponse(this, &EventSenderWQ::OnStartBattle);
   _onTutorialComplete->AddResponse(this, &EventSenderWQ::OnTutorialComplete);
+  _onClearMission->AddResponse(this, &EventSenderWQ::OnClearMission);
   _onRewardedCustom->AddResponse(this, &EventSenderWQ::OnRewardedCustom);
   _onWinBattle->AddResponse(this, &EventSenderWQ::OnWinBattle);
   _onLoseBattle->AddResponse(this, &EventSenderWQ::OnLoseBattle);
@@ -116,6 +118,11 @@ void EventSenderWQ::OnGacha(const char* type) {
 
 EventParams EventSenderWQ::DungeonParams(const DungeonData& dungeon) {
   return {{"dungeon_id", dungeon.Id}, {"dungeon_lv", dungeon.Level}};
+}
+
+void EventSenderWQ::OnClearMission(int dailyCount) {
+  static const EventNameVariants variants{{{"daily_count", ""}}};
+  Send("mission_complete", {{"daily_count", dailyCount}}, variants);
 }
 
 const EventNameVariants& EventSenderWQ::DungeonVariants() {

@@ -1,6 +1,6 @@
 /// Turns the game's own progress into analytics events: card draws, dungeon and battle outcomes, deck rank-ups and
-/// upgrades, soldier unlocks, custom rewards and ad buttons that paid without an ad. A feature adds its event with one
-/// `Send`.
+/// upgrades, soldier unlocks, custom rewards, daily missions and ad buttons that paid without an ad. A feature adds its
+/// event with one `Send`.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@ namespace vesk {
 
 class GameEventListenerDungeonData;
 class GameEventListener_;
+class GameEventListenerInt;
 class GameEventListenerRewardCustom;
 struct DungeonData;
 struct RewardCustomData;
@@ -63,6 +64,7 @@ class EventSenderWQ : public SingletonBehaviour<EventSenderWQ> {
   void OnRewardedCustom(const RewardCustomData& reward);
   void OnUnlockSoldier(ModeWQ mode, int index);
   void OnAdFreeBtn(const std::string& type);
+  void OnClearMission(int dailyCount);
 
   Ref<GameEventListenerDungeonData> _onStartDungeon;
   Ref<GameEventListenerDungeonData> _onLoseDungeon;
@@ -73,6 +75,7 @@ class EventSenderWQ : public SingletonBehaviour<EventSenderWQ> {
   Ref<GameEventListener_> _onRetireBattle;
   Ref<GameEventListener_> _onTutorialComplete;
   Ref<GameEventListenerRewardCustom> _onRewardedCustom;
+  Ref<GameEventListenerInt> _onClearMission;
 };
 
 }  // namespace vesk

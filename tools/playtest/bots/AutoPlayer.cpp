@@ -176,6 +176,8 @@ void AutoPlayer::Claim(BattleReport& report) {
 
 int AutoPlayer::Shop(double income) {
   while (AnswerPrompt()) _session.Wait(kGlanceSeconds);
+  // A daily mission's gems, which a tap takes only once the mission is done.
+  TapIfReady("mission/claim");
   // A badge on the endless offer means a free step.
   if (_session.Look().Find("endless-offer/button/badge") && TapIfReady("endless-offer/button")) {
     _session.Wait(kGlanceSeconds);
