@@ -5,6 +5,7 @@
 #include "platform/desktop/OpenAlAudio.h"
 #include "platform/desktop/SystemFonts.h"
 #include "platform/desktop/ads/PlaceholderAds.h"
+#include "platform/desktop/ads/PlaceholderAppOpenAds.h"
 #include "platform/desktop/display/DesktopWindow.h"
 #include "platform/desktop/display/HeadlessWindow.h"
 #include "platform/desktop/online/FileAnalytics.h"
@@ -58,6 +59,7 @@ void AssembleOnlineServices(platform::Services& services, const LaunchOptions& o
   services.remote =
       std::make_unique<platform::FileRemoteServices>(options.dataDir, *services.storage, *services.mainThread);
   services.ads = std::make_unique<platform::PlaceholderAds>(*services.mainThread);
+  services.appOpenAds = std::make_unique<platform::PlaceholderAppOpenAds>(*services.mainThread);
   services.purchases = std::make_unique<platform::SheetPurchases>(*services.storage, *services.mainThread);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Input.h"
 #include "platform/Ads.h"
+#include "platform/AppOpenAds.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -67,6 +68,7 @@ void Engine::RunFrame(float elapsed, Drawing drawing) {
   _services.clock->Advance(TimeSpan::FromSeconds(elapsed).Ticks());
   Time::BeginFrame(elapsed);
   Guard(nullptr, [&] { _services.ads->Advance(elapsed); });
+  Guard(nullptr, [&] { _services.appOpenAds->Advance(elapsed); });
   Guard(nullptr, [&] { _services.purchases->Advance(elapsed); });
   RunPosted();
   TakeWindowEvents();

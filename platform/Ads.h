@@ -34,6 +34,8 @@ class AdScreen {
 
   /// Covers and holds the game until the player leaves.
   virtual void Present(AdFormat format, std::function<void(bool watchedToEnd)> left) = 0;
+  /// Whether an ad covers the game now. The screen holds one at a time.
+  virtual bool IsPresenting() const = 0;
 };
 
 struct BannerStyle {

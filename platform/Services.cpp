@@ -4,6 +4,7 @@
 
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
+#include "platform/AppOpenAds.h"
 #include "platform/Attribution.h"
 #include "platform/Clock.h"
 #include "platform/Cloud.h"

@@ -8,6 +8,7 @@ namespace vesk::platform {
 
 // Declared only, so that a new service does not rebuild every user of the others.
 class Ads;
+class AppOpenAds;
 class Analytics;
 class Attribution;
 class Audio;
@@ -50,6 +51,7 @@ struct Services {
   std::unique_ptr<Cloud> cloud;
   std::unique_ptr<RemoteServices> remote;
   std::unique_ptr<Ads> ads;
+  std::unique_ptr<AppOpenAds> appOpenAds;
   std::unique_ptr<Purchases> purchases;
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<SecondAnalytics> secondAnalytics;

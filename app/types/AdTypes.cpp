@@ -9,10 +9,15 @@
 #include "game/AdSkipTicket/CheckAdSkipTicket.h"
 #include "game/AdSkipTicket/EnableAdskipTicket.h"
 #include "game/AdSkipTicket/PopUpAdSkipTicketFisrt.h"
+#include "game/AppOpenAd/AppOpenAdLifecycle.h"
+#include "game/NoAd/NoAdOffer.h"
+#include "game/NoAd/NoAdState.h"
 #include "game/Scripts/Ads/ButtonAdEnergy.h"
 #include "game/Scripts/Ads/ButtonAdResult.h"
 #include "game/Scripts/Ads/CustomAd.h"
+#include "game/Scripts/Ads/FlyingReward.h"
 #include "game/Scripts/Ads/GemRewardedAdPresenter.h"
+#include "game/Scripts/Ads/InterstitialTrigger.h"
 
 namespace vesk {
 
@@ -21,6 +26,8 @@ void AddAdTypes(TypeRegistry& types) {
   types.Add<PurchaseSheetView>();
   types.Add<CustomAd, RewardView, RewardedAdBtn, ButtonAdResult, ButtonAdEnergy, GemRewardedAdPresenter>();
   types.Add<AdSkipView, EnableAdskipTicket, CheckAdSkipTicket, PopUpAdSkipTicketFisrt>();
+  types.Add<NoAdState, PopUpNoAd, NoAdButton, NoAdButtonPresenter, EnableNoAd>();
+  types.Add<InterstitialTrigger, FlyingReward, AppOpenAdLifecycle>();
 }
 
 }  // namespace vesk

@@ -31,6 +31,7 @@ namespace vesk {
 void AddPackTypes(TypeRegistry& types) {
   types.Add<PackCatalogue, PackDefinition, IAPItemBundle, IAPItemGemPack, IAPItemSkillEnergyPack>();
   types.Add<IAPItemLimitedBonusPack, IAPItemAdSkipTicket, IAPItemMergeGameCash>();
+  types.Add<IAPItemLimitedNoAd>();
   types.Add<BundlePackViewPresenter, GemPackAmountPresenter, AdSkipAmountPresenter>();
   types.Add<StoryPackPresenter, StoryPackView, ChapterPackBtn>();
   types.Add<StoryupTimeView, StoryupPurchseButton, PopUpStoryupPurchase>();

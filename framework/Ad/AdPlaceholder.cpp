@@ -10,6 +10,7 @@
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "platform/AppOpenAds.h"
 
 namespace vesk {
 
@@ -30,10 +31,13 @@ void AdPlaceholder::Woke() {
   GetNode().KeepAcrossScenes();
   _closeButton->OnClick.Add(this, &AdPlaceholder::Leave);
   Platform().ads->SetScreen(this);
+  Platform().appOpenAds->SetScreen(this);
 }
 
 void AdPlaceholder::Destroyed() {
-  if (Instance() == this) Platform().ads->SetScreen(nullptr);
+  if (Instance() != this) return;
+  Platform().ads->SetScreen(nullptr);
+  Platform().appOpenAds->SetScreen(nullptr);
 }
 
 void AdPlaceholder::Present(platform::AdFormat format, std::function<void(bool)> left) {

@@ -19,6 +19,7 @@ class AdPlaceholder : public SingletonBehaviour<AdPlaceholder>, public platform:
 
   /// Only a rewarded ad can be left before its end.
   void Present(platform::AdFormat format, std::function<void(bool watchedToEnd)> left) override;
+  bool IsPresenting() const override { return static_cast<bool>(_left); }
 
  private:
   void Woke() override;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "platform/Ads.h"
+#include "platform/AppOpenAds.h"
 #include "platform/Cloud.h"
 #include "platform/Purchases.h"
 #include "platform/Reachability.h"
@@ -19,8 +20,14 @@ void SetMode(ServiceMode mode) {
   (Platform().*kService)->SetMode(mode);
 }
 
+/// The mediation and the app-open ads fail and hang together, as one network would.
+void SetAdsMode(ServiceMode mode) {
+  SetMode<&Services::ads>(mode);
+  SetMode<&Services::appOpenAds>(mode);
+}
+
 const std::map<std::string_view, void (*)(ServiceMode)> kSetters = {
-    {"ads", SetMode<&Services::ads>},
+    {"ads", SetAdsMode},
     {"cloud", SetMode<&Services::cloud>},
     {"network", SetMode<&Services::reachability>},
     {"remote", SetMode<&Services::remote>},

@@ -52,6 +52,13 @@ void IAPItemLimitedBonusPack::Describe(Fields& f) {
   f("Hour", Hour);
 }
 
+void IAPItemLimitedNoAd::Describe(Fields& f) {
+  PackDefinition::Describe(f);
+  f("Day", Day);
+  f("Hour", Hour);
+  f.Check(Day >= 0 && Hour >= 0, "a no-ad term cannot be negative");
+}
+
 void IAPItemAdSkipTicket::Describe(Fields& f) {
   PackDefinition::Describe(f);
   f("TicketNum", TicketNum);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/TimeSpan.h"
 #include "framework/Architecture/Models/Wallet/ItemKinds.h"
 #include "framework/Localize/SerializableDictionary.h"
 #include "game/Scripts/Packs/PackKinds.h"
@@ -64,6 +65,16 @@ class IAPItemSkillEnergyPack : public PackDefinition {
 class IAPItemLimitedBonusPack : public PackDefinition {
  public:
   void Describe(Fields& f) override;
+
+  int Day = 0;
+  int Hour = 0;
+};
+
+/// A pack that switches interstitials and app-open ads off for a term.
+class IAPItemLimitedNoAd : public PackDefinition {
+ public:
+  void Describe(Fields& f) override;
+  TimeSpan Term() const { return TimeSpan::FromDays(Day) + TimeSpan::FromHours(Hour); }
 
   int Day = 0;
   int Hour = 0;

@@ -18,10 +18,15 @@ class PackDelivery {
 
   static bool IsOwned(IAPItemNonConsumableKind kind) { return PerRun<PackDelivery>()._owned.contains(kind); }
   /// For whoever sells the product, which also remembers it from run to run.
-  static void MarkOwned(IAPItemNonConsumableKind kind) { PerRun<PackDelivery>()._owned.insert(kind); }
+  static void MarkOwned(IAPItemNonConsumableKind kind) {
+    if (PerRun<PackDelivery>()._owned.insert(kind).second) OnOwnedChanged().Raise();
+  }
+  /// Raised when a permanent product becomes owned.
+  static Signal<>& OnOwnedChanged() { return PerRun<PackDelivery>()._onOwnedChanged; }
 
  private:
   Signal<const PackDefinition&> _onPackDelivered;
+  Signal<> _onOwnedChanged;
   std::set<IAPItemNonConsumableKind> _owned;
 };
 

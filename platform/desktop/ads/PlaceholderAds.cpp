@@ -83,7 +83,7 @@ void PlaceholderAds::AnswerLoads(float seconds) {
 
 void PlaceholderAds::AnswerShows() {
   for (const Request& show : std::exchange(_shows, {})) {
-    if (_mode == ServiceMode::Ok && _screen && !show.isStale) {
+    if (_mode == ServiceMode::Ok && _screen && !_screen->IsPresenting() && !show.isStale) {
       Display(show);
     } else {
       Post(Kind::DisplayFailed, show);

@@ -100,12 +100,25 @@ void Plant(PlaySession& session, Arguments& arguments, Answer&) {
   session.Plant(kStore, key, ReadJson(arguments).dump());
 }
 
+/// Sets one value of the remote configuration, which the next launch fetches.
+void Remote(PlaySession& session, Arguments& arguments, Answer&) {
+  const std::string key(arguments.Word("a key"));
+  const Answer value = ReadJson(arguments);
+  const std::filesystem::path file = std::filesystem::path(session.Options().dataDir) / "remote-config.json";
+  Answer values = Answer::object();
+  if (std::ifstream stream(file); stream) values = Answer::parse(stream, nullptr, false);
+  if (!values.is_object()) values = Answer::object();
+  values[key] = value;
+  std::ofstream(file) << values.dump(2) << '\n';
+}
+
 }  // namespace
 
 void AddSaveCommands(CommandTable& table) {
   table.Add("saved", Saved);
   table.Add("store", Plant<platform::Store::SaveFile>);
   table.Add("pref", Plant<platform::Store::Preferences>);
+  table.Add("remote", Remote);
   table.Add("logged", Logged);
   table.Add("unlogged", Unlogged);
   table.Add("scheduled", Scheduled);

@@ -10,6 +10,7 @@
 #include "framework/Sound/SoundManager.h"
 #include "framework/Util/DTTM.h"
 #include "game/Scripts/Ads/ButtonAdEnergy.h"
+#include "game/Scripts/Ads/FlyingReward.h"
 #include "game/Scripts/Battle/BattleManager.h"
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/Models/Counters/RewardedAdCounts.h"
@@ -57,6 +58,7 @@ void ScreenBattle::Describe(Fields& f) {
   f("ending", _ending);
   f("battleProgress", _battleProgress);
   f("preBattle", _preBattle);
+  f.Optional("flyingReward", _flyingReward);
   f("preBattleObjects", _preBattleObjects);
   f("inGameObj", _inGameObj);
   f("tutorialArrow", _tutorialArrow);
@@ -104,6 +106,7 @@ void ScreenBattle::ShowView() {
   if (IsClassic()) ShowViewOnNormalSetUp();
   ShowRaceComingHint();
   Stage().RetireBtn->GetNode().SetActive(false);
+  if (_flyingReward) _flyingReward->SetView(false);
   _inGameObj->SetActive(false);
 }
 
@@ -177,6 +180,7 @@ void ScreenBattle::ShowBanner() {
 void ScreenBattle::Play() {
   _inGameObj->SetActive(true);
   if (ButtonAdEnergy::IsFree()) Stage().EnergyClaimAdBtn->GetNode().Get<ButtonAdEnergy>().Anim();
+  if (_flyingReward) _flyingReward->Init();
   _StartEvent->Raise(VOID::_);
   _battleManager->PlayGame();
   _abilities->ShowButtons();

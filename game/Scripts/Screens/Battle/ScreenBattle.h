@@ -16,6 +16,7 @@ class BattleManager;
 class BattleProgress;
 class BattleSetUp;
 class Button;
+class FlyingReward;
 class GameEvent_;
 class Label;
 class PreBattle;
@@ -53,6 +54,7 @@ class ScreenBattle : public ScreenObjectBase {
   Ref<BattleEnding> _ending;
   Ref<BattleProgress> _battleProgress;
   Ref<PreBattle> _preBattle;
+  Ref<FlyingReward> _flyingReward;
   /// Shown while idle.
   std::vector<Ref<Node>> _preBattleObjects;
   /// Shown from the end of the banner until the result is closed.
