@@ -1,0 +1,135 @@
+#include <fstream>
+#include <sstream>
+
+#include "framework/CloudSave/Preferences.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "game/NoAd/NoAdState.h"
+#include "game/Scripts/Ads/InterstitialTrigger.h"
+#include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
+#include "game/Scripts/Packs/PackDelivery.h"
+#include "tests/support/ModelsTest.h"
+#include "tools/support/Checkout.h"
+
+namespace vesk {
+namespace {
+
+using testing::ElementsAre;
+
+/// The real packs, with two timed no-ad packs in front, for kinds that no pack of the game uses.
+std::string PacksWithTerms() {
+  std::ifstream file(CheckoutPath("content/tables/packs.json"));
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string packs = text.str();
+  const std::string terms = R"("packs": [
+    {"type": "IAPItemLimitedNoAd", "id": "no_ads_3_days", "itemKind": "EVENT_BOOST_1", "Day": 3},
+    {"type": "IAPItemLimitedNoAd", "id": "no_ads_1_day", "itemKind": "EVENT_BOOST_2", "Day": 1},)";
+  packs.replace(packs.find(R"("packs": [)"), std::string(R"("packs": [)").size(), terms);
+  return packs;
+}
+
+class NoAdTest : public ModelsTest {
+ protected:
+  NoAdTest() {
+    WriteContent("tables/packs.json", PacksWithTerms());
+    RelaunchModels();
+  }
+
+  void Start() {
+    LoadScene(R"(<node name="tables"><MasterData masterDataList="MasterDataList"/></node>
+                 <node name="models"><Models modelLists="models/lists/framework models/lists/game"/></node>
+                 <node template="managers/scene-services"/>
+                 <node name="state"><NoAdState noAdUnlimitedItems="NO_AD"
+                                               noAdLimitedItems="EVENT_BOOST_1 EVENT_BOOST_2"/></node>)");
+    NoAdState::OnValueChanged().Add(&Root(), [this](bool isNoAd) { changes.push_back(isNoAd); });
+    Frames(2);
+  }
+
+  static DateTime Stored() {
+    return DateTime::Parse(Preferences::GetString(NoAdState::kExpiredTimeKey)).value_or(DateTime::MinValue());
+  }
+
+  std::vector<bool> changes;
+};
+
+TEST_F(NoAdTest, ATermEndsWithTheFrameAfterItsTimeAndLeavesNoKey) {
+  Preferences::SetString(NoAdState::kExpiredTimeKey, DateTime::Now().AddMinutes(1).ToText());
+  Start();
+  EXPECT_TRUE(NoAdState::IsLimited());
+  MoveClock(TimeSpan::FromSeconds(59));
+  Frames();
+  EXPECT_TRUE(NoAdState::IsNoAd());
+  MoveClock(TimeSpan::FromSeconds(2));
+  Frames();
+  EXPECT_FALSE(NoAdState::IsNoAd());
+  EXPECT_FALSE(Preferences::HasKey(NoAdState::kExpiredTimeKey));
+  // Once as the term is read, and once as it ends.
+  EXPECT_THAT(changes, ElementsAre(true, false));
+}
+
+TEST_F(NoAdTest, AStoredTermThatIsPastOrUnreadableIsNoTerm) {
+  for (const std::string& stored : {DateTime::Now().AddMinutes(-1).ToText(), std::string("next Tuesday")}) {
+    Preferences::SetString(NoAdState::kExpiredTimeKey, stored);
+    Start();
+    EXPECT_FALSE(NoAdState::IsLimited()) << stored;
+    EXPECT_EQ(NoAdState::ExpiredTime(), DateTime::MinValue());
+    EXPECT_FALSE(Preferences::HasKey(NoAdState::kExpiredTimeKey)) << stored;
+    EXPECT_EQ(TakeFaults(), 0);
+    RelaunchModels();
+  }
+}
+
+// Terms do not add up: the later end wins.
+TEST_F(NoAdTest, ATimedPackLengthensATermOnlyWhereItEndsLater) {
+  Start();
+  auto& state = *NoAdState::Instance();
+  const DateTime now = DateTime::Now();
+  EXPECT_FALSE(state.SetExpiredTime("gem_pack_1"));
+  EXPECT_TRUE(state.SetExpiredTime("no_ads_1_day"));
+  EXPECT_TRUE(state.SetExpiredTime("no_ads_3_days"));
+  EXPECT_EQ(NoAdState::ExpiredTime(), now.AddDays(3));
+  MoveClock(TimeSpan::FromDays(1));
+  EXPECT_FALSE(state.SetExpiredTime("no_ads_1_day"));
+  EXPECT_EQ(NoAdState::ExpiredTime(), now.AddDays(3));
+  EXPECT_EQ(Stored(), now.AddDays(3));
+  MoveClock(TimeSpan::FromDays(1.5));
+  EXPECT_TRUE(state.SetExpiredTime("no_ads_3_days"));
+  EXPECT_EQ(NoAdState::ExpiredTime(), now.AddDays(5.5));
+}
+
+TEST_F(NoAdTest, APermanentProductOutlastsATerm) {
+  Preferences::SetString(NoAdState::kExpiredTimeKey, DateTime::Now().AddMinutes(1).ToText());
+  Start();
+  PackDelivery::MarkOwned(IAPItemNonConsumableKind::PERMANENT_SPEED_UP);
+  PackDelivery::MarkOwned(IAPItemNonConsumableKind::NO_AD);
+  EXPECT_TRUE(NoAdState::IsUnlimited());
+  MoveClock(TimeSpan::FromMinutes(2));
+  Frames();
+  EXPECT_FALSE(NoAdState::IsLimited());
+  EXPECT_TRUE(NoAdState::IsNoAd());
+  // The product came while the term still ran, so it changed nothing to hear; the term's end is heard all the same.
+  EXPECT_THAT(changes, ElementsAre(true, true));
+}
+
+TEST_F(NoAdTest, InterstitialsStartAtTheirStoryAndBattle) {
+  struct Case {
+    int startStory, startBattle, timeline, battle;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {3, 1, 1, 5, false}, {3, 1, 2, 0, true},   {3, 2, 2, 0, false}, {3, 2, 2, 1, true},
+      {3, 4, 3, 0, true},  {-1, 1, 8, 0, false}, {1, 1, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    GameConstant::Get().InterstitialStartStory = c.startStory;
+    GameConstant::Get().InterstitialStartBattle = c.startBattle;
+    auto& classic = GetModel<ModelLevelOfStage>().Data;
+    classic.Timeline = c.timeline;
+    classic.Battle = c.battle;
+    EXPECT_EQ(InterstitialTrigger::IsStoryFarEnough(), c.allowed)
+        << c.startStory << " " << c.startBattle << " " << c.timeline << " " << c.battle;
+  }
+}
+
+}  // namespace
+}  // namespace vesk
