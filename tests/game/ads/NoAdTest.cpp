@@ -3,10 +3,12 @@
 
 #include "framework/CloudSave/Preferences.h"
 #include "framework/RemoteConfig/GameConstant.h"
+#include "game/NoAd/NoAdSafeAreaController.h"
 #include "game/NoAd/NoAdState.h"
 #include "game/Scripts/Ads/InterstitialTrigger.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Packs/PackDelivery.h"
+#include "game/Scripts/UIs/Widgets/SafeArea.h"
 #include "tests/support/ModelsTest.h"
 #include "tools/support/Checkout.h"
 
@@ -35,12 +37,13 @@ class NoAdTest : public ModelsTest {
     RelaunchModels();
   }
 
-  void Start() {
+  void Start(const std::string& nodes = "") {
     LoadScene(R"(<node name="tables"><MasterData masterDataList="MasterDataList"/></node>
                  <node name="models"><Models modelLists="models/lists/framework models/lists/game"/></node>
                  <node template="managers/scene-services"/>
                  <node name="state"><NoAdState noAdUnlimitedItems="NO_AD"
-                                               noAdLimitedItems="EVENT_BOOST_1 EVENT_BOOST_2"/></node>)");
+                                               noAdLimitedItems="EVENT_BOOST_1 EVENT_BOOST_2"/></node>)" +
+              nodes);
     NoAdState::OnValueChanged().Add(&Root(), [this](bool isNoAd) { changes.push_back(isNoAd); });
     Frames(2);
   }
@@ -109,6 +112,31 @@ TEST_F(NoAdTest, APermanentProductOutlastsATerm) {
   EXPECT_TRUE(NoAdState::IsNoAd());
   // The product came while the term still ran, so it changed nothing to hear; the term's end is heard all the same.
   EXPECT_THAT(changes, ElementsAre(true, true));
+}
+
+// The banner's height stretched to the screen's width: a 320 x 50 banner on a phone, a 728 x 90 one on a tablet.
+TEST_F(NoAdTest, TheBannersRoomFollowsTheScreenAndGoesWithTheAds) {
+  struct Case {
+    int width, height;
+    float padding;
+  };
+  for (const Case c : {Case{1080, 2340, 168.75F}, Case{1536, 2048, 1536.0F / 728 * 90}}) {
+    options.width = c.width;
+    options.height = c.height;
+    options.shrinksToFit = false;
+    RelaunchModels();
+    Start(
+        R"(<node name="hud"><Canvas/><node name="area" anchor="stretch"><SafeArea isAutoAdjust="false"/></node></node>)");
+    auto& area = At<SafeArea>("area");
+    NoAdSafeAreaController::Instance().AddSafeArea(area);
+    EXPECT_FLOAT_EQ(area.PadBottom, c.padding) << c.width;
+    const float footWithBanner = At("area").WorldPosition().y;
+    Frames();
+
+    PackDelivery::MarkOwned(IAPItemNonConsumableKind::NO_AD);
+    EXPECT_EQ(area.PadBottom, 0);
+    EXPECT_LT(At("area").WorldPosition().y, footWithBanner);
+  }
 }
 
 TEST_F(NoAdTest, InterstitialsStartAtTheirStoryAndBattle) {

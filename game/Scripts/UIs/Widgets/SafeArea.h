@@ -15,6 +15,8 @@ class SafeArea : public Component {
   Node* GetCanvasRect() const;
 
   static bool IsTablet();
+  /// Whether it fits itself to the screen as it starts.
+  void SetAutoAdjust(bool isAutoAdjust) { _isAutoAdjust = isAutoAdjust; }
 
   /// In pixels. All push right or up: the left and bottom edges inwards, the right and top ones outwards.
   float PadTop = 0;
