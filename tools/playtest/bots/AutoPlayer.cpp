@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "engine/core/Time.h"
 #include "framework/Architecture/Flow/PopUp/PopUpKey.h"
 #include "framework/Architecture/MasterData.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
+#include "framework/RemoteConfig/GameConstant.h"
 #include "game/Scripts/Ads/ButtonAdResult.h"
 #include "game/Scripts/Battle/BattleManager.h"
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/Battle/Units/Soldier.h"
+#include "game/Scripts/MasterDatas/Cards/CardListInfo.h"
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
+#include "game/Scripts/Models/Collection/ModelOwnedCards.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 #include "game/Scripts/Models/Progress/TutorialBattleFlag.h"
@@ -31,6 +36,8 @@ constexpr double kSmallChange = 0.01;
 constexpr std::string_view kSpawnButtons[] = {"spawn-0", "spawn-1", "spawn-2"};
 constexpr std::string_view kUnlockButtons[] = {"unlock-0/buy", "unlock-1/buy", "unlock-2/buy"};
 constexpr int kRangedKind = 1;
+/// Draws or levels after one battle, at most: more would be a shopping spree, not a look between battles.
+constexpr int kMostDrawsAtOnce = 10;
 
 // The player acts only by taps. What it would read off the screen, it takes from the models and tables.
 
@@ -64,6 +71,23 @@ Offer CheapestLevel() {
 }
 
 bool IsFighting() { return BattleManager::Instance()->IsPlaying(); }
+
+double Gems() { return GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::Gem); }
+
+/// A card whose copies already buy its next level, as its tile's sign says.
+bool CanLevel(int id) {
+  const OwnedCardData* owned = GetModel<ModelOwnedCards>().Data.OwnedCards.Find(id);
+  return owned && owned->Lv < CardInfo::MaxLevel && owned->GetUpAfterLv() > owned->Lv;
+}
+
+std::optional<int> CardToLevel() {
+  for (const auto& [id, owned] : GetModel<ModelOwnedCards>().Data.OwnedCards) {
+    if (CanLevel(id)) return id;
+  }
+  return std::nullopt;
+}
+
+bool CanLevelACard() { return CardToLevel().has_value(); }
 
 int Standing(const SoldierList& side) {
   return static_cast<int>(
@@ -120,6 +144,7 @@ BattleReport AutoPlayer::PlayBattle() {
   Fight(report, report.tutorial);
   Claim(report);
   report.bought = Shop(report.coins);
+  report.bought += CollectCards();
   GetReady();
   return report;
 }
@@ -249,6 +274,47 @@ bool AutoPlayer::TapIfReady(std::string_view path) {
   if (!node || sight.ReachOf(*node) != Sight::Reach::Tappable) return false;
   _player.TapAt(sight.CentreOf(*node));
   return true;
+}
+
+int AutoPlayer::CollectCards() {
+  const GameConstant& tuning = GameConstant::Get();
+  if (Gems() < tuning.NeedGemToBuyCard && !CanLevelACard()) return 0;
+  while (AnswerPrompt()) _session.Wait(kGlanceSeconds);
+  if (!TapIfReady("tab-card")) return 0;
+  _session.Wait(kGlanceSeconds);
+  OpenSubTab("subtab-cards");
+  int bought = 0;
+  // Gems go on cards, ten at a time where they reach.
+  for (int draws = 0; draws < kMostDrawsAtOnce; ++draws) {
+    const bool isTen = Gems() >= tuning.NeedGemToBuyCard10;
+    if (!isTen && Gems() < tuning.NeedGemToBuyCard) break;
+    if (!TapIfReady(isTen ? "draw-10" : "draw-1")) break;
+    ++bought;
+    for (const Patience patience(Player::kPatienceSeconds, "the cards' reveal");
+         !_player.IsReady("GACHA_RESULT/close");) {
+      patience.Check();
+      if (!TapIfReady("GACHA_RESULT/skip")) _session.Wait(kGlanceSeconds);
+    }
+    _player.Tap("GACHA_RESULT/close");
+    _session.Wait(kGlanceSeconds);
+  }
+  // Every card whose copies buy a level is raised.
+  for (int levels = 0; levels < kMostDrawsAtOnce && CanLevelACard(); ++levels) {
+    const std::optional<int> card = CardToLevel();
+    if (!card || !TapIfReady(fmt::format("card-{}", *card))) break;
+    for (const Patience patience(Player::kPatienceSeconds, "the card's profile");
+         !_player.IsReady("CARD_PROFILE/upgrade");) {
+      patience.Check();
+      _session.Wait(kGlanceSeconds);
+    }
+    while (CanLevel(*card) && TapIfReady("CARD_PROFILE/upgrade")) {
+      ++bought;
+      _session.Wait(kGlanceSeconds);
+    }
+    ClearWayTo("tab-battle");
+  }
+  TapIfReady("tab-battle");
+  return bought;
 }
 
 }  // namespace vesk

@@ -45,6 +45,8 @@ class AutoPlayer {
   int Shop(double income);
   bool Advance();
   int BuyUpgrades(double income);
+  /// Draws cards with the gems that reach, and raises the cards whose copies buy a level.
+  int CollectCards();
 
   /// Answers prompts until the node can be tapped.
   void ClearWayTo(std::string_view path);
