@@ -4,6 +4,7 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Fields.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "framework/RemoteConfig/GameConstant.h"
 
@@ -19,7 +20,7 @@ void RewardItem::Describe(Fields& f) {
 std::string RewardItem::ToString() const {
   const EnumNames names = NamesOf(Kind);
   const auto name = std::ranges::find(names, static_cast<std::int64_t>(Kind), &EnumName::number);
-  return std::string(name == names.end() ? "?" : name->name) + ":" + std::to_string(Amount);
+  return Format("{0}:{1}", name == names.end() ? std::string_view("?") : name->name, Amount);
 }
 
 void RewardItemList::Describe(Fields& f) {
