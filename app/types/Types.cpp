@@ -23,6 +23,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddLoginRewardTypes(types);
   AddEndlessOfferTypes(types);
   AddMissionTypes(types);
+  AddSeasonPassTypes(types);
 }
 
 }  // namespace vesk

@@ -26,5 +26,6 @@ void AddDungeonTypes(TypeRegistry& types);
 void AddLoginRewardTypes(TypeRegistry& types);
 void AddEndlessOfferTypes(TypeRegistry& types);
 void AddMissionTypes(TypeRegistry& types);
+void AddSeasonPassTypes(TypeRegistry& types);
 
 }  // namespace vesk

@@ -56,6 +56,8 @@ class GameConstant {
   static constexpr RemoteRange kMultiplier{0, std::numeric_limits<float>::max()};
   /// A position in a list.
   static constexpr RemoteRange kIndex{0, std::numeric_limits<int>::max()};
+  /// Of things that make one more of another: none would never make one, and their share is divided by it.
+  static constexpr RemoteRange kCount{1, std::numeric_limits<int>::max()};
 
  public:
   GameConstant();
@@ -173,8 +175,8 @@ class GameConstant {
 
   // Passes, bonuses and offers
   REMOTE(bool, EnableSeasonPass, true);
-  REMOTE(int, SeasonPassKeyNeedCount, 60);    ///< Points a key.
-  REMOTE(int, SeasonPassRewardNeedCount, 6);  ///< Keys a step.
+  REMOTE(int, SeasonPassKeyNeedCount, 60, kCount);    ///< Spawns a key.
+  REMOTE(int, SeasonPassRewardNeedCount, 6, kCount);  ///< Keys a level.
   int SeasonPassTimeDay = 15;
   REMOTE(bool, EnableEndlessOffer, true);
   REMOTE(bool, EnableEndlessOfferPop, true);

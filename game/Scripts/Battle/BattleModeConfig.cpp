@@ -12,11 +12,14 @@
 #include "game/Scripts/Models/Collection/ModelRuneProgress.h"
 #include "game/Scripts/Models/Missions/ModelMedal.h"
 #include "game/Scripts/Models/Progress/ModelEventProgress.h"
+#include "game/SeasonPass/ModelSeasonPass.h"
 
 namespace vesk {
 namespace {
 
 constexpr float kMedalPowerPerUnit = 100;
+/// What the premium season pass adds to the army's damage and hit points and to the castle's.
+constexpr float kSeasonPassRate = 0.5F;
 
 }  // namespace
 
@@ -29,6 +32,7 @@ BattleModeConfig::BattleModeConfig(ModeBattle modeBattle) : _modeBattle(modeBatt
       AddRunes();
       AddEquipment();
       AddMedals();
+      AddSeasonPass();
       break;
     case ModeBattle::Race:
       AddRunes();
@@ -81,6 +85,13 @@ void BattleModeConfig::AddEquipment() {
   const OwnedHeroData& owned = GetModel<ModelOwnedHero>().Data;
   DamageRate += owned.GetEquipmentPassiveEffectTotal(EquipmentPassiveEffectType::AllVesksDamageRate);
   HpRate += owned.GetEquipmentPassiveEffectTotal(EquipmentPassiveEffectType::AllVesksHPRate);
+}
+
+void BattleModeConfig::AddSeasonPass() {
+  if (!GetModel<ModelSeasonPass>().Data.IsPurchase) return;
+  DamageRate += kSeasonPassRate;
+  HpRate += kSeasonPassRate;
+  CastleHPRate += kSeasonPassRate;
 }
 
 void BattleModeConfig::AddMedals() {

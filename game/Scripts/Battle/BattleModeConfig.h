@@ -29,6 +29,7 @@ class BattleModeConfig {
   void AddRunes();
   void AddEquipment();
   void AddMedals();
+  void AddSeasonPass();
 
   ModeBattle _modeBattle;
 };

@@ -22,6 +22,7 @@
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
 #include "game/Scripts/Models/Progress/ModelStoryPackProgress.h"
+#include "game/SeasonPass/ModelSeasonPass.h"
 
 namespace vesk {
 
@@ -32,6 +33,7 @@ ModelListBromtels::ModelListBromtels() {
       ModelPlayerProfile, ModelOwnedSkills, ModelEventProgress, ModelRuneProgress, ModelOwnedHero, ModelMedal,
       ModelHeroMission, ModelDailyRewardedCount, ModelBonusCashState, ModelBonusProductState,
       ModelContinueCountForBattle, ModelOtherSaveData, ModelStoryPackProgress>();
+  Add<ModelSeasonPass>();
 }
 
 }  // namespace vesk

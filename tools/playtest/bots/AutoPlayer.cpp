@@ -28,6 +28,8 @@ namespace {
 
 /// How often the player looks at the screen.
 constexpr double kGlanceSeconds = 0.25;
+/// The season pass counts up the keys and the levels that were earned since it was last open, a second each.
+constexpr double kSeasonPassCountSeconds = 2.5;
 constexpr double kLongestBattleSeconds = 600;
 constexpr int kBattlesWorthSaving = 2;
 /// The share of a goal's price that a player who saves for it spends without a thought.
@@ -146,6 +148,8 @@ BattleReport AutoPlayer::PlayBattle() {
   report.bought = Shop(report.coins);
   report.bought += CollectCards();
   GetReady();
+  ClaimSeasonPass();
+  GetReady();
   return report;
 }
 
@@ -197,6 +201,30 @@ void AutoPlayer::Claim(BattleReport& report) {
     if (!AnswerPrompt()) _session.Wait(kGlanceSeconds);
   }
   report.coins = Cash() - before;
+}
+
+// When its badge says that something waits, it opens the pass and takes what the free track has, and buys nothing.
+void AutoPlayer::ClaimSeasonPass() {
+  const Sight sight = _session.Look();
+  const Node* badge = sight.Find("offers/season-pass/badge");
+  if (!badge || !sight.IsVisible(*badge) || !TapIfReady("offers/season-pass")) return;
+  for (const Patience patience(Player::kPatienceSeconds, "the season pass"); !_player.IsReady("SeasonPass/close");) {
+    patience.Check();
+    if (!TapIfReady("SeasonPassStart/close") && !TapIfReady("SeasonPassEnd/close")) _session.Wait(kGlanceSeconds);
+  }
+  // The keys earned since the last look are counted up first.
+  _session.Wait(kSeasonPassCountSeconds);
+  for (bool claimed = true; claimed;) {
+    claimed = false;
+    const Sight list = _session.Look();
+    for (Node* claim : list.FindAll("free/claim")) {
+      if (list.ReachOf(*claim) != Sight::Reach::Tappable) continue;
+      _player.TapAt(list.CentreOf(*claim));
+      claimed = true;
+      break;
+    }
+  }
+  ClearWayTo("battle-button");
 }
 
 int AutoPlayer::Shop(double income) {

@@ -41,6 +41,7 @@ class AutoPlayer {
   int ChooseSoldier(int previous);
   void WatchTheRoad(BattleReport& report);
   void Claim(BattleReport& report);
+  void ClaimSeasonPass();
 
   int Shop(double income);
   bool Advance();
