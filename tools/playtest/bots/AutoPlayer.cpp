@@ -21,6 +21,7 @@
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 #include "game/Scripts/Models/Progress/TutorialBattleFlag.h"
 #include "game/Scripts/Progression/Upgrades/DeckUpgradeManager.h"
+#include "game/SeasonPass/ModelSeasonPass.h"
 #include "tools/playtest/PlayError.h"
 
 namespace vesk {
@@ -149,7 +150,6 @@ BattleReport AutoPlayer::PlayBattle() {
   report.bought += CollectCards();
   GetReady();
   ClaimSeasonPass();
-  GetReady();
   return report;
 }
 
@@ -205,6 +205,8 @@ void AutoPlayer::Claim(BattleReport& report) {
 
 // When its badge says that something waits, it opens the pass and takes what the free track has, and buys nothing.
 void AutoPlayer::ClaimSeasonPass() {
+  // Its button shows from the story that unlocks it, so a plain player does not look for it before.
+  if (!SeasonPassData::IsUnlock()) return;
   const Sight sight = _session.Look();
   const Node* badge = sight.Find("offers/season-pass/badge");
   if (!badge || !sight.IsVisible(*badge) || !TapIfReady("offers/season-pass")) return;
