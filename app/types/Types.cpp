@@ -13,6 +13,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddProgressionTypes(types);
   AddBattleScreenTypes(types);
   AddDungeonTypes(types);
+  AddModeTypes(types);
   AddWidgetTypes(types);
   AddAdTypes(types);
   AddAnalyticsTypes(types);

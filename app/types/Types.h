@@ -27,5 +27,6 @@ void AddLoginRewardTypes(TypeRegistry& types);
 void AddEndlessOfferTypes(TypeRegistry& types);
 void AddMissionTypes(TypeRegistry& types);
 void AddSeasonPassTypes(TypeRegistry& types);
+void AddModeTypes(TypeRegistry& types);
 
 }  // namespace vesk

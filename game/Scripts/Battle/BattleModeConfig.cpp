@@ -5,7 +5,6 @@
 #include "framework/Architecture/MasterData.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "game/Scripts/MasterDatas/Cards/CardEffectInfo.h"
-#include "game/Scripts/MasterDatas/Modes/EventBoostIAPInfo.h"
 #include "game/Scripts/MasterDatas/Skills/RuneListInfo.h"
 #include "game/Scripts/Models/Collection/ModelOwnedCards.h"
 #include "game/Scripts/Models/Collection/ModelOwnedHero.h"
@@ -13,6 +12,7 @@
 #include "game/Scripts/Models/Missions/ModelMedal.h"
 #include "game/Scripts/Models/Progress/ModelEventProgress.h"
 #include "game/SeasonPass/ModelSeasonPass.h"
+#include "game/Scripts/PlayMode/PlayModeManager.h"
 
 namespace vesk {
 namespace {
@@ -44,14 +44,8 @@ BattleModeConfig::BattleModeConfig(ModeBattle modeBattle) : _modeBattle(modeBatt
 }
 
 void BattleModeConfig::AddEventBoosts() {
-  float production = 0;
-  float coins = 0;
-  for (const EventBoostData* boost : GetModel<ModelEventProgress>().Data.GetActivatedBoost()) {
-    production += boost->ProductionSpeedRate;
-    coins += boost->CashGainRate;
-  }
-  FoodRate += production;
-  CoinAddRate += coins;
+  FoodRate += PlayModeManager::GetEventBoostProductionSpeedUpRate();
+  CoinAddRate += PlayModeManager::GetEventBoostCoinAddRate();
 }
 
 void BattleModeConfig::AddCards() {

@@ -12,8 +12,7 @@
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UI/CashStackView.h"
 #include "framework/UserProperty/ModelUserProperty.h"
-#include "game/Scripts/Models/Progress/ModelEventProgress.h"
-#include "game/Scripts/Models/Progress/ModelRaceProgress.h"
+#include "game/Scripts/PlayMode/ModeFlows.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/Screens/References.h"
 #include "game/Scripts/Screens/ScreenCard.h"
@@ -44,6 +43,7 @@ void PlayModeInit::Started() {
   _screenSwitcher->Init();
   _backBtn->OnClick.Add(this, &PlayModeInit::OnBack);
   PlayModeManager::Instance()->OnModeChanged.Add(this, &PlayModeInit::OnModeChanged);
+  PlayModeManager::Instance()->Init();
   ShowBalances();
   WatchForGemGift();
   Wallet().OnUseSuccess.Add(this, &PlayModeInit::OnSpent);
@@ -102,11 +102,16 @@ void PlayModeInit::PayGemGiftIfDue() {
   Models::Instance()->Save();
 }
 
+// The way back to the classic story goes through the ranking or the missions, so that the player sees where the race
+// or event stands before leaving it.
 void PlayModeInit::OnBack() {
+  const auto backToClassic = [] { PlayModeManager::Instance()->BackToClassic(); };
   const ModeWQ mode = CurrentPlayMode();
-  const bool isInRace = mode == ModeWQ::Race && GetModel<ModelRaceProgress>().Data.IsJoined;
-  const bool isInEvent = mode == ModeWQ::Event && GetModel<ModelEventProgress>().Data.IsJoined;
-  if (isInRace || isInEvent) PlayModeManager::Instance()->BackToClassic();
+  if (mode == ModeWQ::Race && PlayModeManager::IsJoinedRace()) {
+    ModeFlows::OpenRaceRanking(backToClassic);
+  } else if (mode == ModeWQ::Event && PlayModeManager::IsJoinedEvent()) {
+    ModeFlows::OpenEventMissionList(backToClassic);
+  }
 }
 
 void PlayModeInit::OnModeChanged(ModeWQ mode) {

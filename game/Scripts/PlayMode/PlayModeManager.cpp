@@ -2,9 +2,14 @@
 
 #include "framework/Architecture/MasterData.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
+#include "framework/Events/Channels.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "framework/Util/DTTM.h"
+#include "framework/Util/TimeTicker.h"
 #include "game/Scripts/MasterDatas/Modes/EventListInfo.h"
 #include "game/Scripts/Models/Progress/ModelEventProgress.h"
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
+#include "game/Scripts/Packs/PackDelivery.h"
 
 namespace vesk {
 namespace {
@@ -17,6 +22,41 @@ TimedModeProgress* TimedProgressOf(ModeWQ mode) {
 }
 
 }  // namespace
+
+void PlayModeManager::Describe(Fields& f) {
+  // A scene without them has no calendar ticks and pays nothing.
+  f.Optional("timeTickerID", _timeTickerID);
+  f.Optional("ClaimResultReward", _ClaimResultReward);
+  f.Optional("ClaimEventIAPPotion", _ClaimEventIAPPotion);
+  f("raceIcon", _raceIcon);
+  f("raceIconOutline", _raceIconOutline);
+}
+
+void PlayModeManager::Started() { PackDelivery::OnPackDelivered().Add(this, &PlayModeManager::OnPackDelivered); }
+
+void PlayModeManager::Destroyed() {
+  TimeTicker::OnTick().RemoveAll(this);
+  PackDelivery::OnPackDelivered().RemoveAll(this);
+}
+
+void PlayModeManager::Init() {
+  _raceMemberProgresses.clear();
+  _raceEventUpdateTimeFromHour = TimeSpan::FromHours(GameConstant::Get().RaceEventOnlineStateUpdateTimeHour);
+  if (IsJoinedRace()) UpdateOnlineStates();
+  if (_isTicking) return;
+  _isTicking = true;
+  TimeTicker::OnTick().Add(this, &PlayModeManager::OnTick);
+}
+
+void PlayModeManager::OnTick(const IntValueScriptable& id) {
+  if (!_timeTickerID || id.Value != _timeTickerID->Value) return;
+  const RaceProgressData& race = GetModel<ModelRaceProgress>().Data;
+  if (race.IsJoined && !IsRaceFinished() &&
+      race.LastOnlineStateUpdatedAt + _raceEventUpdateTimeFromHour <= DTTM::Now()) {
+    UpdateOnlineStates();
+  }
+  OnTimeUpdated.Raise();
+}
 
 LevelOfStageData& PlayModeManager::GetLevelOfStageData(ModeWQ mode) {
   TimedModeProgress* timed = TimedProgressOf(mode);

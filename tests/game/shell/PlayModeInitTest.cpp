@@ -74,7 +74,8 @@ TEST_F(PlayModeInitTest, TheHeaderShowsTheModesCashAndFollowsEachSpend) {
 
 TEST_F(PlayModeInitTest, ARaceHasItsOwnLocksAndOnlyAJoinedOneIsLeftByTheBackButton) {
   SetBattleCount(20);
-  Start();
+  Start(" ", R"(<node name="popups"><Canvas/><PopUpManager/>
+                  <node name="RACE_RANKING" template="popups/modes/race-ranking"/></node>)");
   SwitchTo(ModeWQ::Race);
   EXPECT_THAT(LocksOf(Footer()), ElementsAre(0, 3));
   // The Card screen opens on the skills in a race, so its tab names their story, not the battles that it has had.
@@ -92,9 +93,15 @@ TEST_F(PlayModeInitTest, ARaceHasItsOwnLocksAndOnlyAJoinedOneIsLeftByTheBackButt
 
   Click("back");
   EXPECT_EQ(CurrentPlayMode(), ModeWQ::Race);
+  EXPECT_FALSE(IsShown("RACE_RANKING"));
   GetModel<ModelRaceProgress>().Data.IsJoined = true;
+  // The way back shows where the race stands, and leaves it only when asked.
   Click("back");
+  EXPECT_TRUE(IsShown("RACE_RANKING"));
+  EXPECT_EQ(CurrentPlayMode(), ModeWQ::Race);
+  Click("RACE_RANKING/apply");
   Wait(1.5);
+  EXPECT_FALSE(IsShown("RACE_RANKING"));
   EXPECT_FALSE(IsShown("back"));
   EXPECT_THAT(LocksOf(Footer()), IsEmpty());
 }

@@ -44,7 +44,8 @@ class ShellTest : public EngineTest {
   }
 
   /// An empty attribute would leave the real footer's list in place; a blank one clears it.
-  void Start(const std::string& lockedForGood = " ") {
+  /// `more` is put into the shell as it stands.
+  void Start(const std::string& lockedForGood = " ", const std::string& more = "") {
     WriteContent("templates/blank.xml", R"(<template><node active="false"><BlankScreen/></node></template>)");
     LoadScene(Format(R"(
       <node template="managers/scene-services"/>
@@ -79,8 +80,9 @@ class ShellTest : public EngineTest {
           <PlayModeInit screenSwitcher="footer" footerTabGroup="footer" backBtn="back" cashStackView="cash"
                         gemStackView="gems" giveGemEvent="channels/claims/gem"/>
         </node>
+        {1}
       </node>)",
-                     lockedForGood));
+                     lockedForGood, more));
     Frames(2);
   }
 

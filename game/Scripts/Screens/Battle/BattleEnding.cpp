@@ -75,9 +75,9 @@ bool BattleEnding::IsUndecided() const { return _stage == Stage::Undecided && _b
 
 // Whatever the battle's end changes in this frame (the story, counters, a gift) is saved with it, or a crash would
 // leave it with the army and wallet of an earlier time.
-void BattleEnding::Decide() {
+void BattleEnding::Decide(bool hidesAbilities) {
   _stage = Stage::ResultDue;
-  _abilities->HideButtons();
+  if (hidesAbilities) _abilities->HideButtons();
   Models::Instance()->SaveAtEndOfFrame();
 }
 
@@ -160,7 +160,8 @@ void BattleEnding::OnContinueClosed() {
 }
 
 void BattleEnding::Lose() {
-  Decide();
+  // A race or event keeps its skill and hero buttons in sight through a loss; the next set-up hides them.
+  Decide(PlayModeManager::GetPlayMode() == ModeWQ::Classic);
   _battleManager->Lose();
   _LoseEvent->Raise(VOID::_);
 }

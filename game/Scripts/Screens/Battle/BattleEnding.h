@@ -33,7 +33,7 @@ class BattleEnding : public Component {
 
   /// Whether a fall or a retire still counts. A battle has one outcome.
   bool IsUndecided() const;
-  void Decide();
+  void Decide(bool hidesAbilities = true);
 
   void OnWin();
   void OnWinNormal();

@@ -17,6 +17,7 @@
 #include "game/Scripts/Models/Progress/ModelEventProgress.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/Screens/Battle/BattleAbilities.h"
+#include "game/Scripts/Screens/Battle/BattleCalendar.h"
 #include "game/Scripts/Screens/Battle/BattleEnding.h"
 #include "game/Scripts/Screens/Battle/BattleSetUp.h"
 #include "game/Scripts/Screens/Battle/FollowUpPrompts.h"
@@ -56,6 +57,7 @@ void ScreenBattle::Describe(Fields& f) {
   f("setUp", _setUp);
   f("abilities", _abilities);
   f("ending", _ending);
+  f("calendar", _calendar);
   f("battleProgress", _battleProgress);
   f("preBattle", _preBattle);
   f.Optional("flyingReward", _flyingReward);
@@ -76,6 +78,7 @@ void ScreenBattle::_Init() {
   _raceComingButton->OnClick.Add(this, &ScreenBattle::OnRaceComingTapped);
   _ending->OnAbandoned.Add(this, &ScreenBattle::SetUp);
   _ending->OnClaimed.Add(this, &ScreenBattle::EndGame);
+  _calendar->Init();
   SetUp();
   _ReadyEvent->Raise(VOID::_);
 }
@@ -87,6 +90,7 @@ void ScreenBattle::_Leave() {
   _raceComingButton->OnClick.RemoveAll(this);
   _ending->OnAbandoned.RemoveAll(this);
   _ending->OnClaimed.RemoveAll(this);
+  _calendar->Leave();
 }
 
 void ScreenBattle::SetUp() {
@@ -96,6 +100,7 @@ void ScreenBattle::SetUp() {
   ShowPreBattleObjects(true);
   ShowView();
   _setUp->SetUp(_abilities->Skills());
+  _calendar->SetUp();
 }
 
 void ScreenBattle::ShowView() {
@@ -164,6 +169,8 @@ void ScreenBattle::OnClickBattleBtn() {
 Routine ScreenBattle::StartBattle() {
   Stage().EnergyClaimAdBtn->GetNode().SetActive(EnergyRewardedAdCount::CheckCanReceive());
   ShowPreBattleObjects(false);
+  _calendar->HideForBattle();
+  _raceComingIconView->SetActive(false);
   if (PlayModeManager::GetPlayMode() == ModeWQ::Event) StampEventStart();
   ShowBanner();
   co_await Seconds{_preBattle->WaitTime};

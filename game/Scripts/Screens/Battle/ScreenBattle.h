@@ -11,6 +11,7 @@
 namespace vesk {
 
 class BattleAbilities;
+class BattleCalendar;
 class BattleEnding;
 class BattleManager;
 class BattleProgress;
@@ -52,6 +53,7 @@ class ScreenBattle : public ScreenObjectBase {
   Ref<BattleSetUp> _setUp;
   Ref<BattleAbilities> _abilities;
   Ref<BattleEnding> _ending;
+  Ref<BattleCalendar> _calendar;
   Ref<BattleProgress> _battleProgress;
   Ref<PreBattle> _preBattle;
   Ref<FlyingReward> _flyingReward;

@@ -1,0 +1,140 @@
+#include "game/Scripts/Screens/Battle/BattleCalendar.h"
+
+#include "engine/scene/Node.h"
+#include "framework/Architecture/Flow/PopUp/PopUpManager.h"
+#include "framework/Util/RoutineRunner.h"
+#include "game/Scripts/Battle/BattleManager.h"
+#include "game/Scripts/Models/Progress/ModelRaceProgress.h"
+#include "game/Scripts/PlayMode/ModeFlows.h"
+#include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/PopUps/Modes/PopUpEnterEvent.h"
+#include "game/Scripts/PopUps/Modes/PopUpRaceRanking.h"
+#include "game/Scripts/UIs/Modes/EventIconView.h"
+#include "game/Scripts/UIs/Modes/RaceRankingListItemView.h"
+
+namespace vesk {
+namespace {
+
+constexpr float kSecondsBeforeClassic = 1;
+
+PopUpManager& PopUps() { return *PopUpManager::Instance(); }
+PlayModeManager& Manager() { return *PlayModeManager::Instance(); }
+
+bool IsFinalRankingShown() {
+  const Ref<PopUpRaceRankingResult> result = PopUps().Get<PopUpRaceRankingResult>(PopUpKey::RACE_RESULT);
+  return result && result->GetNode().IsActive();
+}
+
+}  // namespace
+
+void BattleCalendar::Describe(Fields& f) {
+  f("battleManager", _battleManager);
+  f("eventIconView", _eventIconView);
+  f("raceRankingListShortView", _raceRankingListShortView);
+}
+
+void BattleCalendar::Init() {
+  if (ModelLevelOfStage::IsUnlockEventMode()) PlayModeManager::ActivateEvent();
+  ShowIcon();
+  _eventIconView->OnClick = [self = Ref(this)] {
+    if (self) self->OnEventIconClicked();
+  };
+  Manager().OnTimeUpdated.Add(this, &BattleCalendar::OnTimeUpdated);
+}
+
+void BattleCalendar::Leave() {
+  _eventIconView->OnClick = nullptr;
+  Manager().OnTimeUpdated.Remove(this, &BattleCalendar::OnTimeUpdated);
+}
+
+void BattleCalendar::SetUp() {
+  // The race opens at the very set-up that finds the story there, not at the next visit of the screen.
+  if (ModelLevelOfStage::IsUnlockEventMode()) PlayModeManager::ActivateEvent();
+  _eventIconView->GetNode().SetActive(PlayModeManager::IsActivatedEvent());
+  const bool isRace = PlayModeManager::GetPlayMode() == ModeWQ::Race;
+  _raceRankingListShortView->GetNode().SetActive(isRace);
+  if (isRace) _raceRankingListShortView->SetUP();
+  CheckRace();
+  OnTimeUpdated();
+}
+
+void BattleCalendar::HideForBattle() {
+  _eventIconView->GetNode().SetActive(false);
+  _raceRankingListShortView->GetNode().SetActive(false);
+}
+
+void BattleCalendar::ShowIcon() {
+  const bool isOpen = PlayModeManager::IsRaceOrEventOpen();
+  _eventIconView->SetTimeActive(isOpen);
+  _eventIconView->SetIcon(Manager().GetLatestIconOutline());
+  _eventIconView->SetTime(isOpen ? PlayModeManager::LeftTimeToEndLatestEvent()
+                                 : PlayModeManager::LeftTimeToStartNextEvent());
+}
+
+void BattleCalendar::OnTimeUpdated() {
+  if (IsFinalRankingShown()) return;
+  ShowIcon();
+  const bool isRaceState = PlayModeManager::CurrentEventState() == CalendarState::RaceOpen;
+  if (isRaceState && !GetModel<ModelRaceProgress>().Data.IsEventTime()) _eventIconView->SetTimeActive(false);
+  if (!_battleManager->IsPlaying()) CheckRace();
+}
+
+void BattleCalendar::CheckRace() {
+  if (IsFinalRankingShown()) return;
+  if (PlayModeManager::IsJoinedRace() && PlayModeManager::IsRaceFinished()) {
+    ShowFinalRanking();
+  } else if (PlayModeManager::IsRaceFinished()) {
+    Manager().EndRace(Manager().GetMeRankIndex());
+  }
+  if (PlayModeManager::IsEventFinished()) Manager().EndEvent();
+}
+
+void BattleCalendar::ShowFinalRanking() {
+  Manager().UpdateOnlineStates();
+  PopUpRaceRankingResult& result = *PopUps().Get<PopUpRaceRankingResult>(PopUpKey::RACE_RESULT);
+  result.SetRankingList(Manager().GetRankingRows(), {});
+  PopUps().Open(PopUpKey::RACE_RESULT, [self = Ref(this)] {
+    if (self) self->OnFinalRankingClosed();
+  });
+}
+
+void BattleCalendar::OnFinalRankingClosed() {
+  if (_battleManager->IsPlaying()) _battleManager->EndGame();
+  // Settled once: the race is left here, so no later check finds it again.
+  Manager().EndRace(Manager().GetMeRankIndex());
+  QZ::Util::RoutineRunner::Instance()->WaitRun([] { PlayModeManager::Instance()->BackToClassic(); },
+                                               kSecondsBeforeClassic);
+}
+
+void BattleCalendar::LeaveMode() {
+  if (_battleManager->IsPlaying()) _battleManager->EndGame();
+  Manager().BackToClassic();
+}
+
+void BattleCalendar::OnEventIconClicked() {
+  const ModeWQ mode = PlayModeManager::GetPlayMode();
+  if (!PlayModeManager::IsRaceOrEventOpen()) {
+    PopUpBeforeEvent& notice = *PopUps().Get<PopUpBeforeEvent>(PopUpKey::BEFORE_EVENT_START);
+    notice.SetTime(PlayModeManager::LeftTimeToStartNextEvent());
+    notice.SetIcon(Manager().GetLatestIcon());
+    PopUps().Open(PopUpKey::BEFORE_EVENT_START);
+    return;
+  }
+  const auto leave = [self = Ref(this)] {
+    if (self) self->LeaveMode();
+  };
+  if (mode == ModeWQ::Race && PlayModeManager::IsJoinedRace()) return ModeFlows::OpenRaceRanking(leave);
+  if (mode == ModeWQ::Event && PlayModeManager::IsJoinedEvent()) return ModeFlows::OpenEventMissionList(leave);
+
+  PopUpEnterEvent& invitation = *PopUps().Get<PopUpEnterEvent>(PopUpKey::ENTER_EVENT);
+  invitation.SetTitle(PlayModeManager::LatestTitle());
+  invitation.SetTime(PlayModeManager::LeftTimeToEndLatestEvent());
+  invitation.SetIcon(Manager().GetLatestIcon());
+  PopUps().Open(PopUpKey::ENTER_EVENT, {}, [] {
+    PopUps().Close(PopUpKey::ENTER_EVENT);
+    PlayModeManager& manager = *PlayModeManager::Instance();
+    manager.SetPlayMode(manager.JoinNext());
+  });
+}
+
+}  // namespace vesk
