@@ -31,7 +31,10 @@ void BattleCalendar::Describe(Fields& f) {
   f("battleManager", _battleManager);
   f("eventIconView", _eventIconView);
   f("raceRankingListShortView", _raceRankingListShortView);
+  f("idle", _idle);
 }
+
+bool BattleCalendar::IsIdle() const { return _idle->IsActive(); }
 
 void BattleCalendar::Init() {
   if (ModelLevelOfStage::IsUnlockEventMode()) PlayModeManager::ActivateEvent();
@@ -76,7 +79,9 @@ void BattleCalendar::OnTimeUpdated() {
   ShowIcon();
   const bool isRaceState = PlayModeManager::CurrentEventState() == CalendarState::RaceOpen;
   if (isRaceState && !GetModel<ModelRaceProgress>().Data.IsEventTime()) _eventIconView->SetTimeActive(false);
-  if (!_battleManager->IsPlaying()) CheckRace();
+  // Not only while a battle is played: from the battle button to the claimed result, so that a window that closes
+  // meanwhile neither cuts the result off nor starts a battle in a mode that has ended.
+  if (IsIdle()) CheckRace();
 }
 
 void BattleCalendar::CheckRace() {

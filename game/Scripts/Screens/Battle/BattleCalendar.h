@@ -25,6 +25,8 @@ class BattleCalendar : public Component {
   void OnTimeUpdated();
   /// Settles, once, a race or event whose window has ended, unless a battle is being played.
   void CheckRace();
+  /// Between a battle's start and its claimed result the screen is not idle, and nothing is settled.
+  bool IsIdle() const;
   void OnEventIconClicked();
 
  private:
@@ -37,6 +39,8 @@ class BattleCalendar : public Component {
   Ref<BattleManager> _battleManager;
   Ref<EventIconView> _eventIconView;
   Ref<RaceRankingListShortView> _raceRankingListShortView;
+  /// Shown only while no battle is under way.
+  Ref<Node> _idle;
 };
 
 }  // namespace vesk

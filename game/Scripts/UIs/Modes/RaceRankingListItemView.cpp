@@ -46,7 +46,18 @@ void RaceRankingListItemView::SetUP(const RaceRankingListItemViewData& row, std:
   _onEditClick = std::move(onEditClick);
 }
 
-void RaceRankingListItemView::SetName(const std::string& name) { ShowPlainName(*_name, name); }
+void RaceRankingListItemView::SetName(const std::string& name) {
+  _fullName = name;
+  ShowPlainName(*_name, name);
+}
+
+void RaceRankingListItemView::LateStep() {
+  if (_name->IsClipped()) ShowPlainName(*_name, _fullName);
+}
+
+void RaceRankingListItemShortView::LateStep() {
+  if (_name->IsClipped()) ShowPlainName(*_name, _fullName);
+}
 
 void RaceRankingListItemShortView::Describe(Fields& f) {
   f("rank", _rank);
@@ -57,6 +68,7 @@ void RaceRankingListItemShortView::Describe(Fields& f) {
 
 void RaceRankingListItemShortView::SetUP(const RaceRankingListItemViewData& row) {
   _rank->SetText(ToText(row.Rank));
+  _fullName = row.Name;
   ShowPlainName(*_name, row.Name);
   _onlineBadge->SetActive(row.IsOnline);
   _isMe->SetActive(row.IsMe);

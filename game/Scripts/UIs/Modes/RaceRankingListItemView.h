@@ -23,6 +23,8 @@ class RaceRankingListItemView : public Component {
 
  private:
   void Woke() override;
+  /// A row laid out after its name was set may find it too long only then.
+  void LateStep() override;
   void EditClicked();
 
   Ref<Label> _rank;
@@ -37,6 +39,7 @@ class RaceRankingListItemView : public Component {
   Ref<Label> _rewardText;
   Ref<Node> _isMe;
   std::function<void()> _onEditClick;
+  std::string _fullName;
 };
 
 class RaceRankingListItemShortView : public Component {
@@ -46,10 +49,13 @@ class RaceRankingListItemShortView : public Component {
   void SetUP(const RaceRankingListItemViewData& row);
 
  private:
+  void LateStep() override;
+
   Ref<Label> _rank;
   Ref<Label> _name;
   Ref<Node> _onlineBadge;
   Ref<Node> _isMe;
+  std::string _fullName;
 };
 
 /// Three places of the field around the player's own.

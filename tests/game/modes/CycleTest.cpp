@@ -1,0 +1,191 @@
+// A whole turn of the race and event calendar played on the device's clock, forwards in steps and in one jump, and
+// backwards.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Format.h"
+#include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
+#include "framework/Util/DTTM.h"
+#include "game/Scripts/Battle/BattleManager.h"
+#include "game/Scripts/Battle/Stage/Castle.h"
+#include "game/Scripts/Battle/Stage/StageReferrence.h"
+#include "game/Scripts/Battle/Units/HasHP.h"
+#include "game/Scripts/Models/Missions/ModelMedal.h"
+#include "game/Scripts/Models/Progress/ModelEventProgress.h"
+#include "game/Scripts/Models/Progress/ModelRaceProgress.h"
+#include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "tools/playtest/PlaySession.h"
+#include "tools/playtest/Player.h"
+
+namespace vesk {
+namespace {
+
+using platform::Store;
+
+RaceProgressData& Race() { return GetModel<ModelRaceProgress>().Data; }
+EventProgressData& Event() { return GetModel<ModelEventProgress>().Data; }
+double Gems() { return GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::Gem); }
+int RaceMedals() {
+  const ModelMedal& medals = GetModel<ModelMedal>();
+  return medals.GetMedal("race_1") + medals.GetMedal("race_2") + medals.GetMedal("race_3");
+}
+void Fell(Castle& castle) { castle.HP().TakeDamage(castle.HP().HP()); }
+
+class CycleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* flag : {"GDPR_OK", "CheckOpening", "IsTutorialBattle", "IsTutorialEnded", "speedUpPopUpIsShown"}) {
+      session.Plant(Store::Preferences, flag, "1");
+    }
+    session.Plant(Store::Preferences, "AdResultCoinFirstFree", "0");
+    session.Plant(Store::Preferences, "TIPS_LOSE_COUNT", "50");
+    session.Plant(Store::SaveFile, "USER_PROPERTY", R"({"LevelDatas": {"-9999": {"StartCount": 20}}})");
+    // The story that opens the calendar.
+    session.Plant(Store::SaveFile, "LevelOfStagek", R"({"Timeline": 1, "Battle": 5, "IsTimelineCompleted": true})");
+    session.Plant(Store::SaveFile, "PlayerDeck", R"({"SoldierGrade": 5})");
+    session.Relaunch();
+    player.Until("event-icon");
+    origin = Race().EventActivatedAt;
+  }
+  void TearDown() override { EXPECT_EQ(session.Faults(), 0); }
+
+  /// Moves the clock to `hours` after the calendar began, in one jump.
+  void JumpTo(double hours) {
+    session.MoveClock(origin + TimeSpan::FromHours(hours) - DTTM::Now());
+    session.Wait(1);
+  }
+  /// The same in steps of an hour, a second of play each.
+  void StepTo(double hours) {
+    while ((DTTM::Now() - origin).TotalHours() + 1 < hours) {
+      session.MoveClock(TimeSpan::FromHours(1));
+      session.Wait(1);
+      ClaimFinalRanking();
+    }
+    JumpTo(hours);
+  }
+
+  /// Taps the icon and joins what it offers; the mode that that gives.
+  ModeWQ Enter() {
+    player.Until("event-icon");
+    player.Tap("event-icon");
+    if (!player.IsReady("ENTER_EVENT/apply")) session.Wait(0.5);
+    if (player.IsReady("ENTER_EVENT/apply")) {
+      player.Tap("ENTER_EVENT/apply");
+      session.Wait(2);
+    } else if (player.IsReady("BEFORE_EVENT_START/ok")) {
+      player.Tap("BEFORE_EVENT_START/ok");
+    }
+    return PlayModeManager::GetPlayMode();
+  }
+
+  void WinBattle() {
+    player.Until("battle-button");
+    player.Tap("battle-button");
+    player.Until("energy");
+    Fell(*StageReferrence::Instance()->CastleR);
+    player.Until("RESULT_WIN/close", 4);
+    player.Tap("RESULT_WIN/close");
+    session.Wait(1);
+  }
+
+  int finalRankings = 0;
+  void ClaimFinalRanking() {
+    if (!player.IsReady("RACE_RESULT/claim")) return;
+    ++finalRankings;
+    player.Tap("RACE_RESULT/claim");
+    session.Wait(2);
+  }
+
+  PlaySession session;
+  Player player{session};
+  DateTime origin;
+};
+
+TEST_F(CycleTest, AWholeTurnInStepsOpensEachWindowOnceAndPaysOnce) {
+  const double startGems = Gems();
+  ASSERT_EQ(Enter(), ModeWQ::Race);
+  WinBattle();
+  EXPECT_EQ(Race().Progress.Battle, 1);
+
+  // The first race began at midnight, so it ends before the calendar's race hours do.
+  StepTo(40);
+  EXPECT_EQ(finalRankings, 1);
+  EXPECT_FALSE(Race().IsJoined);
+  EXPECT_EQ(PlayModeManager::GetPlayMode(), ModeWQ::Classic);
+  EXPECT_GT(Gems(), startGems);
+  EXPECT_EQ(RaceMedals(), 0) << "a place below the tenth earns no medal";
+  const double afterRace = Gems();
+
+  EXPECT_EQ(Enter(), ModeWQ::Classic) << "the race has run in this turn";
+  StepTo(60);
+  EXPECT_EQ(Enter(), ModeWQ::Classic) << "the race's pause";
+
+  StepTo(80);
+  ASSERT_EQ(Enter(), ModeWQ::Event);
+  const int eventIndex = Event().EventIndex;
+  // A battle under way when the event's window closes is played out, then the event ends.
+  player.Tap("battle-button");
+  player.Until("energy");
+  JumpTo(145);
+  EXPECT_EQ(PlayModeManager::GetPlayMode(), ModeWQ::Event);
+  EXPECT_TRUE(PlayModeManager::IsEventFinished());
+  Fell(*StageReferrence::Instance()->CastleR);
+  player.Until("RESULT_WIN/close", 4);
+  player.Tap("RESULT_WIN/close");
+  session.Wait(3);
+  EXPECT_EQ(PlayModeManager::GetPlayMode(), ModeWQ::Classic);
+  EXPECT_FALSE(Event().IsJoined);
+  EXPECT_EQ(Event().EventIndex, eventIndex + 1);
+  EXPECT_EQ(Enter(), ModeWQ::Classic) << "the event's pause";
+
+  StepTo(170);
+  EXPECT_EQ(Event().EventIndex, eventIndex + 1) << "the rotation moves once a window";
+  EXPECT_EQ(finalRankings, 1);
+  EXPECT_EQ(Gems(), afterRace);
+  ASSERT_EQ(Enter(), ModeWQ::Race) << "the next turn's race";
+}
+
+TEST_F(CycleTest, OneLongJumpSettlesTheRaceOnceAndMovesTheEventsOnOnce) {
+  ASSERT_EQ(Enter(), ModeWQ::Race);
+  const double before = Gems();
+  const int eventIndex = Event().EventIndex;
+  JumpTo(500);
+  ClaimFinalRanking();
+  session.Wait(3);
+  EXPECT_EQ(finalRankings, 1);
+  EXPECT_GT(Gems(), before);
+  const double after = Gems();
+  EXPECT_EQ(Event().EventIndex, eventIndex + 1);
+  JumpTo(501);
+  ClaimFinalRanking();
+  EXPECT_EQ(finalRankings, 1);
+  EXPECT_EQ(Gems(), after);
+  EXPECT_FALSE(Race().IsJoined);
+}
+
+TEST_F(CycleTest, ABackwardClockOpensNoWindowTwiceAndAFarFutureWindowIsNoWindow) {
+  ASSERT_EQ(Enter(), ModeWQ::Race);
+  StepTo(40);
+  ASSERT_EQ(finalRankings, 1);
+  const double after = Gems();
+
+  // Back to the first race's hours: its window has been settled and the next lies ahead, so nothing opens.
+  JumpTo(10);
+  EXPECT_EQ(Enter(), ModeWQ::Classic);
+  // Back past the start by more than a turn: the planned windows now lie too far ahead to be true.
+  JumpTo(-300);
+  EXPECT_FALSE(PlayModeManager::IsSoundWindow(Race()));
+  EXPECT_EQ(Enter(), ModeWQ::Classic);
+  ClaimFinalRanking();
+  EXPECT_EQ(finalRankings, 1);
+  EXPECT_EQ(Gems(), after);
+
+  // Forwards again, the next race opens once.
+  JumpTo(170);
+  ASSERT_EQ(Enter(), ModeWQ::Race);
+  StepTo(220);
+  EXPECT_EQ(finalRankings, 2);
+}
+
+}  // namespace
+}  // namespace vesk
