@@ -81,6 +81,8 @@ bool PlayModeManager::IsActivatedEvent() { return Race().IsActivatedEvent(); }
 void PlayModeManager::ActivateEvent() {
   const Cycle cycle = Cycle::Now();
   const DateTime now = DTTM::Now();
+  if (Race().IsActivatedEvent() && Event().IsActivatedEvent()) return;
+  Models::Instance()->SaveAtEndOfFrame();
   if (!Race().IsActivatedEvent()) {
     Race().EventActivatedAt = now;
     Race().SetLatestEvent(now.Date(), now.Date() + Hours(cycle.race));

@@ -32,7 +32,9 @@ const EventInfo& PlayModeManager::GetEventInfo() { return GetData<EventListInfo>
 bool PlayModeManager::IsJoinedEvent() { return Event().IsJoined; }
 
 void PlayModeManager::JoinEvent() {
-  if (!Event().IsJoined) Event().Join();
+  if (Event().IsJoined) return;
+  Event().Join();
+  Models::Instance()->SaveAtEndOfFrame();
 }
 
 void PlayModeManager::EndEvent() {

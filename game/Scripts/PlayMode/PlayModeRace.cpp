@@ -100,6 +100,7 @@ void PlayModeManager::JoinRace() {
   PlayerProfileData& profile = GetModel<ModelPlayerProfile>().Data;
   if (!profile.HasAlreadySetName) profile.SetName(GeneratedName());
   UpdateOnlineStates();
+  Models::Instance()->SaveAtEndOfFrame();
 }
 
 std::vector<int> PlayModeManager::GetOnlineMemberIndexList(const std::vector<RaceMemberList>& groups) {
@@ -226,6 +227,7 @@ bool PlayModeManager::SetPlayerName(const std::string& name, std::string* refusa
   const bool hadName = profile.HasAlreadySetName;
   profile.Name = name;
   profile.HasAlreadySetName = hadName;
+  Models::Instance()->SaveAtEndOfFrame();
   return true;
 }
 
