@@ -35,7 +35,8 @@ void RaceRankingListItemView::SetUP(const RaceRankingListItemViewData& row, std:
   _rank->SetText(ToText(row.Rank));
   SetName(row.Name);
   _onlineBadge->SetActive(row.IsOnline);
-  _editBtn->GetNode().SetActive(row.IsMe);
+  // The final ranking has nothing to rename, so it shows no button that would do nothing.
+  _editBtn->GetNode().SetActive(row.IsMe && onEditClick);
   Localizer::Localize(*_story, "story_num", row.Story);
   Localizer::Localize(*_deckRank, "rank_num", row.DeckRank);
   _energyTextContainer->SetActive(row.ShowEnergyProductionSpeed);
