@@ -32,6 +32,7 @@ void BattleCalendar::Describe(Fields& f) {
   f("eventIconView", _eventIconView);
   f("raceRankingListShortView", _raceRankingListShortView);
   f("idle", _idle);
+  f("medalButton", _medalButton);
 }
 
 bool BattleCalendar::IsIdle() const { return _idle->IsActive(); }
@@ -54,6 +55,7 @@ void BattleCalendar::SetUp() {
   // The race opens at the very set-up that finds the story there, not at the next visit of the screen.
   if (ModelLevelOfStage::IsUnlockEventMode()) PlayModeManager::ActivateEvent();
   _eventIconView->GetNode().SetActive(PlayModeManager::IsActivatedEvent());
+  _medalButton->SetActive(PlayModeManager::IsActivatedEvent());
   const bool isRace = PlayModeManager::GetPlayMode() == ModeWQ::Race;
   _raceRankingListShortView->GetNode().SetActive(isRace);
   if (isRace) _raceRankingListShortView->SetUP();
@@ -63,6 +65,7 @@ void BattleCalendar::SetUp() {
 
 void BattleCalendar::HideForBattle() {
   _eventIconView->GetNode().SetActive(false);
+  _medalButton->SetActive(false);
   _raceRankingListShortView->GetNode().SetActive(false);
 }
 

@@ -41,6 +41,8 @@ class BattleCalendar : public Component {
   Ref<RaceRankingListShortView> _raceRankingListShortView;
   /// Shown only while no battle is under way.
   Ref<Node> _idle;
+  /// Once the calendar runs, since only races and events award medals.
+  Ref<Node> _medalButton;
 };
 
 }  // namespace vesk

@@ -1,0 +1,36 @@
+/// Finds the event mission that a won battle or a recruited soldier has done, shows it, and pays it when the notice
+/// goes. Only in the event mode.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/Scripts/Models/Progress/ModelMode.h"
+
+namespace vesk {
+
+class GameEventDouble;
+class GameEventListener_;
+struct EventMissionInfo;
+
+class EventMissionCompleter : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+ private:
+  void Started() override;
+  void Destroyed() override;
+
+  void OnModeChanged(ModeWQ mode);
+  void OnWinBattle();
+  void OnUnlockSoldier(int index);
+  /// The first mission in the table's order that is not yet paid and that `isDone` accepts; -1 if none.
+  template <class IsDone>
+  static int FirstDone(IsDone isDone);
+  void Complete(int index);
+  void Pay(int index);
+
+  Ref<GameEventListener_> _onWinBattle;
+  Ref<GameEventDouble> _claimMissionCompleteGem;
+  Ref<GameEventDouble> _claimMissionCompletePotion;
+};
+
+}  // namespace vesk
