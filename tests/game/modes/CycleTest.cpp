@@ -12,6 +12,7 @@
 #include "game/Scripts/Battle/Units/HasHP.h"
 #include "game/Scripts/Models/Missions/ModelMedal.h"
 #include "game/Scripts/Models/Progress/ModelEventProgress.h"
+#include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "tools/playtest/PlaySession.h"
@@ -33,7 +34,10 @@ void Fell(Castle& castle) { castle.HP().TakeDamage(castle.HP().HP()); }
 
 class CycleTest : public testing::Test {
  protected:
-  void SetUp() override {
+  /// `story` and `rank` count from 0.
+  void SetUp() override { Launch(1, 5); }
+
+  void Launch(int story, int rank) {
     for (const char* flag : {"GDPR_OK", "CheckOpening", "IsTutorialBattle", "IsTutorialEnded", "speedUpPopUpIsShown"}) {
       session.Plant(Store::Preferences, flag, "1");
     }
@@ -41,10 +45,12 @@ class CycleTest : public testing::Test {
     session.Plant(Store::Preferences, "TIPS_LOSE_COUNT", "50");
     session.Plant(Store::SaveFile, "USER_PROPERTY", R"({"LevelDatas": {"-9999": {"StartCount": 20}}})");
     // The story that opens the calendar.
-    session.Plant(Store::SaveFile, "LevelOfStagek", R"({"Timeline": 1, "Battle": 5, "IsTimelineCompleted": true})");
-    session.Plant(Store::SaveFile, "PlayerDeck", R"({"SoldierGrade": 5})");
+    session.Plant(Store::SaveFile, "LevelOfStagek",
+                  R"({"Battle": 5, "IsTimelineCompleted": true, "Timeline": )" + ToText(story) + "}");
+    session.Plant(Store::SaveFile, "PlayerDeck", R"({"SoldierGrade": )" + ToText(rank) + "}");
+    session.Plant(Store::SaveFile, "RaceProgress", "{}");
     session.Relaunch();
-    player.Until("event-icon");
+    player.Until("battle-button");
     origin = Race().EventActivatedAt;
   }
   void TearDown() override { EXPECT_EQ(session.Faults(), 0); }
@@ -100,6 +106,17 @@ class CycleTest : public testing::Test {
   Player player{session};
   DateTime origin;
 };
+
+TEST_F(CycleTest, TheRaceOpensAtTheStoryThatTheHintNamesAndNotBefore) {
+  Launch(0, 5);
+  player.Expect("race-coming/caption", "Story 2, Rank 1");
+  player.ExpectAbsent("event-icon");
+  EXPECT_FALSE(PlayModeManager::IsActivatedEvent());
+  GetModel<ModelLevelOfStage>().Data.Timeline = 1;
+  WinBattle();
+  player.ExpectAbsent("race-coming");
+  EXPECT_EQ(Enter(), ModeWQ::Race) << "at the first set-up in that story";
+}
 
 TEST_F(CycleTest, AWholeTurnInStepsOpensEachWindowOnceAndPaysOnce) {
   const double startGems = Gems();

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/Architecture/MasterData.h"
+#include "framework/Events/Channels.h"
+#include "game/Scripts/MasterDatas/Modes/EventBoostIAPInfo.h"
+#include "game/Scripts/MasterDatas/Modes/EventListInfo.h"
+#include "game/Scripts/Models/Progress/ModelEventProgress.h"
+#include "game/Scripts/Packs/PackCatalogue.h"
+#include "game/Scripts/Packs/PackDelivery.h"
+#include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/PopUps/Modes/PopUpMedal.h"
+#include "game/Scripts/UIs/Widgets/SpriteSetter.h"
+#include "tests/support/ModelsTest.h"
+
+namespace vesk {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+EventProgressData& Event() { return GetModel<ModelEventProgress>().Data; }
+
+class EventTest : public ModelsTest {
+ protected:
+  EventTest() {
+    LoadScene(R"(
+      <node name="modes"><PlayModeManager ClaimEventIAPPotion="channels/claims/potion"/></node>
+      <node name="popups"><Canvas/><PopUpManager/>
+        <node name="EVENT_MISSION_COMPLETE" template="popups/modes/mission-complete"/></node>
+      <node name="gems"><GameEventListenerDouble Event="channels/claims/gem"/></node>
+      <node name="potions"><GameEventListenerDouble Event="channels/claims/potion"/></node>
+      <node name="missions">
+        <GameEventListener_ Event="channels/screen/win"/>
+        <EventMissionCompleter onWinBattle="." claimMissionCompleteGem="channels/claims/gem"
+                               claimMissionCompletePotion="channels/claims/potion"/>
+      </node>)");
+    At<GameEventListenerDouble>("gems").Response.Add([this](double gems) { paid.push_back(gems); });
+    At<GameEventListenerDouble>("potions").Response.Add([this](double potions) { paid.push_back(-potions); });
+    Frames();
+  }
+
+  static EventInfo& CurrentEvent() {
+    return const_cast<EventInfo&>(GetData<EventListInfo>().GetEventInfo(Event().EventIndex));
+  }
+
+  void PlayEvent() {
+    Event().Join();
+    PlayModeManager::Instance()->SetPlayMode(ModeWQ::Event);
+  }
+
+  /// The win as the battle screen raises it: before the next battle is unlocked.
+  void WinAt(int battle) {
+    Event().Progress.Battle = battle;
+    Assets::Get().Load<GameEvent_>("channels/screen/win").Raise(VOID::_);
+    Frames();
+  }
+
+  bool IsNoticeShown() { return At("EVENT_MISSION_COMPLETE").IsActive(); }
+
+  std::vector<double> paid;
+};
+
+TEST_F(EventTest, EachWinPaysTheFirstMissionItHasReachedOnceAndOnlyInTheEvent) {
+  CurrentEvent().Missions = {{.Type = EventMissionType::WinBattle, .TargetValue1 = 2, .RewardValue = 20},
+                             {.Type = EventMissionType::WinBattle,
+                              .TargetValue1 = 4,
+                              .RewardType = EventMissionRewardType::Potion,
+                              .RewardValue = 5}};
+  WinAt(5);
+  EXPECT_FALSE(IsNoticeShown()) << "not in the event mode";
+
+  PlayEvent();
+  PlayModeManager::Instance()->SetPlayMode(ModeWQ::Event);
+  WinAt(1);
+  EXPECT_FALSE(IsNoticeShown());
+  WinAt(5);
+  EXPECT_TRUE(IsNoticeShown());
+  Wait(2.5);
+  EXPECT_FALSE(IsNoticeShown()) << "it goes by itself";
+  EXPECT_THAT(paid, ElementsAre(20)) << "one mission a win, and one payment for a repeated mode";
+
+  WinAt(5);
+  At<Button>("EVENT_MISSION_COMPLETE/close").OnClick.Raise();
+  Wait(2.5);
+  EXPECT_THAT(paid, ElementsAre(20, -5)) << "closed by hand, and not again by the timer";
+  EXPECT_THAT(Event().ClaimedRewardIndexes, ElementsAre(0, 1));
+  WinAt(5);
+  EXPECT_FALSE(IsNoticeShown());
+}
+
+TEST_F(EventTest, ANoticeThatNeverClosedPaidNothingAndComesAgain) {
+  CurrentEvent().Missions = {{.Type = EventMissionType::WinBattle, .TargetValue1 = 1, .RewardValue = 20}};
+  PlayEvent();
+  WinAt(1);
+  ASSERT_TRUE(IsNoticeShown());
+  KillAndLaunch();
+  LoadModels();
+  EXPECT_THAT(Event().ClaimedRewardIndexes, IsEmpty());
+}
+
+TEST_F(EventTest, ARecruitCountsOnlyAtItsRank) {
+  CurrentEvent().Missions = {{.Type = EventMissionType::UnlockSoldier,
+                              .TargetValue1 = 1,
+                              .TargetValue2 = 2,
+                              .RewardType = EventMissionRewardType::Potion,
+                              .RewardValue = 4}};
+  PlayEvent();
+  Event().PlayerUpgradeProgress.UnlockSoldier(2);
+  EXPECT_FALSE(IsNoticeShown()) << "at the first rank";
+  Event().PlayerUpgradeProgress.RankUp();
+  Event().PlayerUpgradeProgress.UnlockSoldier(2);
+  EXPECT_TRUE(IsNoticeShown());
+}
+
+TEST_F(EventTest, ABoostCountsWhenDeliveredAndIsDroppedWhenTheNextEventIsJoined) {
+  const PackDefinition& pack = *GetData<PackCatalogue>().GetPack(IAPItemConsumableKind::EVENT_BOOST_2);
+  PackDelivery::OnPackDelivered().Raise(pack);
+  const EventBoostData& boost = *PlayModeManager::GetEventBoostByIAP(IAPItemConsumableKind::EVENT_BOOST_2);
+  EXPECT_TRUE(PlayModeManager::IsActivatedBoost(boost.ID));
+  EXPECT_THAT(paid, ElementsAre(-boost.PotionAmount));
+  EXPECT_FLOAT_EQ(PlayModeManager::GetEventBoostProductionSpeedUpRate(), boost.ProductionSpeedRate);
+  PackDelivery::OnPackDelivered().Raise(pack);
+  EXPECT_EQ(Event().IAPBoostIds.size(), 1U) << "owned once";
+  PlayModeManager::JoinEvent();
+  EXPECT_FALSE(PlayModeManager::IsActivatedBoost(boost.ID));
+}
+
+TEST_F(EventTest, TheRotationWrapsAndALeftEventGoesBackToTheClassicStory) {
+  const int events = static_cast<int>(GetData<EventListInfo>().EventInfos.size());
+  ASSERT_EQ(events, 3);
+  EXPECT_EQ(GetData<EventListInfo>().GetEventIndex(-1), 0);
+  EXPECT_EQ(GetData<EventListInfo>().GetEventIndex(4), 1);
+  PlayEvent();
+  PlayModeManager::Instance()->EndEvent();
+  EXPECT_EQ(PlayModeManager::GetPlayMode(), ModeWQ::Classic);
+  EXPECT_FALSE(Event().IsJoined);
+  EXPECT_EQ(Event().EventIndex, 0) << "from -1, before the calendar began";
+}
+
+TEST_F(EventTest, AMedalShowsItsCountAndBestTimeOrIsGrey) {
+  LoadScene(R"(<node size="820 200"><Canvas/><Column stretch="true"/>
+                 <node name="cell" template="popups/modes/medal-cell"/></node>)");
+  Medal& medal = At<Medal>("cell");
+  medal.SetData({}, "Cup", 2, 135);
+  EXPECT_EQ(At<Label>("cell/count").Text(), "x2");
+  EXPECT_EQ(At<Label>("cell/time").Text(), "Best: 2h 15m");
+  EXPECT_EQ(At<Image>("cell/picture").GetColor().r, 1);
+  medal.SetData({}, "Cup", 0, -1);
+  EXPECT_EQ(At<Label>("cell/count").Text(), "");
+  EXPECT_EQ(At<Label>("cell/time").Text(), "");
+  EXPECT_EQ(At<Image>("cell/picture").GetColor().r, 0.5F);
+}
+
+TEST_F(EventTest, TheCoinIconFollowsTheModeUnlessItShowsAnotherCurrency) {
+  LoadScene(R"(<node><PlayModeManager/></node>
+               <node name="coin"><Image/><SpriteSetter image="." key="coin"/><CoinWithSpriteSetter spriteSetter="."/></node>
+               <node name="gem"><Image/><SpriteSetter image="." key="gem"/><CoinWithSpriteSetter spriteSetter="."/></node>)");
+  PlayModeManager::Instance()->SetPlayMode(ModeWQ::Race);
+  EXPECT_EQ(At<SpriteSetter>("coin").Key(), "coin_race");
+  EXPECT_EQ(At<SpriteSetter>("gem").Key(), "gem");
+  PlayModeManager::Instance()->SetPlayMode(ModeWQ::Event);
+  EXPECT_EQ(At<Image>("coin").GetSprite(), PlayModeManager::GetEventInfo().CashIcon);
+}
+
+}  // namespace
+}  // namespace vesk
