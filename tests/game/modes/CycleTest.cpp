@@ -49,6 +49,11 @@ class CycleTest : public testing::Test {
                   R"({"Battle": 5, "IsTimelineCompleted": true, "Timeline": )" + ToText(story) + "}");
     session.Plant(Store::SaveFile, "PlayerDeck", R"({"SoldierGrade": )" + ToText(rank) + "}");
     session.Plant(Store::SaveFile, "RaceProgress", "{}");
+    // No login bonus, which was taken on a day still to come, and an endless offer that has shown itself today.
+    session.Plant(Store::SaveFile, "LAST_OPEN_TIME", R"("2027-01-03T23:59:59")");
+    session.Plant(Store::SaveFile, "LAST_LOGIN_OPEN_TIME", R"("2031-01-01T00:00:00")");
+    session.Plant(Store::SaveFile, "ENDLESS_OFFER_INIT_TIME", R"("2027-01-04T08:00:00")");
+    session.Plant(Store::SaveFile, "ENDLESS_OFFER_LAST_OPEN_TIME", R"("2027-01-04T08:00:00")");
     session.Relaunch();
     player.Until("battle-button");
     origin = Race().EventActivatedAt;
