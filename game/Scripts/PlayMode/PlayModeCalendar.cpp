@@ -102,8 +102,14 @@ void PlayModeManager::SetEventTime() {
   const float hour = static_cast<float>(c);
   RaceProgressData& race = Race();
   EventProgressData& event = Event();
-  const auto planRace = [&](DateTime start) { race.SetLatestEvent(start, start + Hours(cycle.race)); };
-  const auto planEvent = [&](DateTime start) { event.SetLatestEvent(start, start + Hours(cycle.event)); };
+  // A race or event that is joined keeps its window until it is settled and left, or ending one would move the
+  // other's end away.
+  const auto planRace = [&](DateTime start) {
+    if (!race.IsJoined) race.SetLatestEvent(start, start + Hours(cycle.race));
+  };
+  const auto planEvent = [&](DateTime start) {
+    if (!event.IsJoined) event.SetLatestEvent(start, start + Hours(cycle.event));
+  };
 
   // A window that has already run in this turn of the cycle is not opened again for the rest of it: the first race,
   // which begins at midnight, ends before the calendar leaves its hours, and so may the first event.

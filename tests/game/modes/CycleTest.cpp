@@ -75,16 +75,17 @@ class CycleTest : public testing::Test {
     JumpTo(hours);
   }
 
-  /// Taps the icon and joins what it offers; the mode that that gives.
+  /// Taps the icon and joins what it offers; the mode that that gives. A ranking or mission list is closed again.
   ModeWQ Enter() {
     player.Until("event-icon");
     player.Tap("event-icon");
-    if (!player.IsReady("ENTER_EVENT/apply")) session.Wait(0.5);
-    if (player.IsReady("ENTER_EVENT/apply")) {
-      player.Tap("ENTER_EVENT/apply");
+    session.Wait(0.5);
+    for (const char* way :
+         {"ENTER_EVENT/apply", "BEFORE_EVENT_START/ok", "RACE_RANKING/close", "EVENT_MISSION_LIST/close"}) {
+      if (!player.IsReady(way)) continue;
+      player.Tap(way);
       session.Wait(2);
-    } else if (player.IsReady("BEFORE_EVENT_START/ok")) {
-      player.Tap("BEFORE_EVENT_START/ok");
+      break;
     }
     return PlayModeManager::GetPlayMode();
   }
@@ -121,6 +122,46 @@ TEST_F(CycleTest, TheRaceOpensAtTheStoryThatTheHintNamesAndNotBefore) {
   WinBattle();
   player.ExpectAbsent("race-coming");
   EXPECT_EQ(Enter(), ModeWQ::Race) << "at the first set-up in that story";
+}
+
+// Each move of the clock, in steps of an hour or in one jump, is followed by a tap on the icon and whatever it offers.
+TEST_F(CycleTest, ATableOfClockMovesOpensEachWindowOnceAndSettlesEachOnce) {
+  const double startGems = Gems();
+  const int startEvent = Event().EventIndex;
+  const struct {
+    double hours;
+    bool inSteps;
+    ModeWQ mode;
+    int settledRaces;
+    int eventsPassed;
+  } moves[] = {
+      {0, false, ModeWQ::Race, 0, 0},     // the race is open from the start
+      {20, true, ModeWQ::Race, 0, 0},     // and entered again
+      {40, true, ModeWQ::Classic, 1, 0},  // its window closed at midnight: settled, and not opened again
+      {47.5, true, ModeWQ::Classic, 1, 0},
+      {60, false, ModeWQ::Classic, 1, 0},  // the race's pause
+      {80, true, ModeWQ::Event, 1, 0},     // the event
+      {100, false, ModeWQ::Event, 1, 0},
+      {145, true, ModeWQ::Classic, 1, 1},   // the event's pause: the event is left, once
+      {170, true, ModeWQ::Race, 1, 1},      // the next turn's race
+      {120, false, ModeWQ::Race, 1, 1},     // back into the last event's hours: nothing opens, the race stays
+      {230, false, ModeWQ::Classic, 2, 1},  // past the second race in one jump: settled once
+      {250, true, ModeWQ::Event, 2, 1},     // the second event
+      {400, false, ModeWQ::Classic, 2, 2},  // far past it
+  };
+  for (const auto& [hours, inSteps, mode, settledRaces, eventsPassed] : moves) {
+    if (inSteps) {
+      StepTo(hours);
+    } else {
+      JumpTo(hours);
+    }
+    ClaimFinalRanking();
+    EXPECT_EQ(Enter(), mode) << hours << " hours in";
+    ClaimFinalRanking();
+    EXPECT_EQ(finalRankings, settledRaces) << hours << " hours in";
+    EXPECT_EQ(Event().EventIndex - startEvent, eventsPassed) << hours << " hours in";
+    EXPECT_EQ(Gems() > startGems, settledRaces > 0) << hours << " hours in";
+  }
 }
 
 TEST_F(CycleTest, AWholeTurnInStepsOpensEachWindowOnceAndPaysOnce) {
