@@ -76,6 +76,14 @@ bool PlayModeManager::IsRaceOrEventOpen() {
   return state == CalendarState::RaceOpen || state == CalendarState::EventOpen;
 }
 
+bool PlayModeManager::IsLatestWindowRunning() {
+  switch (CurrentEventState()) {
+    case CalendarState::RaceOpen: return IsSoundWindow(Race()) && Race().IsEventOpen();
+    case CalendarState::EventOpen: return HasEvents() && IsSoundWindow(Event()) && Event().IsEventOpen();
+    default: return false;
+  }
+}
+
 bool PlayModeManager::IsActivatedEvent() { return Race().IsActivatedEvent(); }
 
 void PlayModeManager::ActivateEvent() {
@@ -205,6 +213,18 @@ Sprite PlayModeManager::GetLatestIcon() const { return IsRaceLatest() ? _raceIco
 
 Sprite PlayModeManager::GetLatestIconOutline() const {
   return IsRaceLatest() ? _raceIconOutline : CurrentEvent().IconOutline;
+}
+
+Sprite PlayModeManager::GetNextIcon() const {
+  const CalendarState state = CurrentEventState();
+  const bool isEventNext = HasEvents() && (state == CalendarState::RaceOpen || state == CalendarState::RaceCoolDown);
+  return isEventNext ? CurrentEvent().Icon : _raceIcon;
+}
+
+Sprite PlayModeManager::GetNextIconOutline() const {
+  const CalendarState state = CurrentEventState();
+  const bool isEventNext = HasEvents() && (state == CalendarState::RaceOpen || state == CalendarState::RaceCoolDown);
+  return isEventNext ? CurrentEvent().IconOutline : _raceIconOutline;
 }
 
 bool PlayModeManager::IsRaceFinished() { return Race().IsFinished(); }

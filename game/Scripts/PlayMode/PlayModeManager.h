@@ -64,6 +64,9 @@ class PlayModeManager : public SingletonBehaviour<PlayModeManager> {
 
   static CalendarState CurrentEventState();
   static bool IsRaceOrEventOpen();
+  /// In the race's or the event's hours, whether its own window is open now and can be joined. After the first race,
+  /// which ends before its hours do, nothing runs until the event.
+  static bool IsLatestWindowRunning();
   static bool IsActivatedEvent();
   /// Only the first call changes anything.
   static void ActivateEvent();
@@ -79,6 +82,9 @@ class PlayModeManager : public SingletonBehaviour<PlayModeManager> {
   static std::string LatestTitle();
   Sprite GetLatestIcon() const;
   Sprite GetLatestIconOutline() const;
+  /// Of the window that opens next: the event's in the race's hours and pause, the race's in the event's.
+  Sprite GetNextIcon() const;
+  Sprite GetNextIconOutline() const;
   static bool IsRaceFinished();
   static bool IsEventFinished();
   static bool IsRaceOutTime();

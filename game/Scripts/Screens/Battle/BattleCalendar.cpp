@@ -4,7 +4,6 @@
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/Util/RoutineRunner.h"
 #include "game/Scripts/Battle/BattleManager.h"
-#include "game/Scripts/Models/Progress/ModelRaceProgress.h"
 #include "game/Scripts/PlayMode/ModeFlows.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/PopUps/Modes/PopUpEnterEvent.h"
@@ -69,19 +68,18 @@ void BattleCalendar::HideForBattle() {
   _raceRankingListShortView->GetNode().SetActive(false);
 }
 
+// While a window runs, the icon shows it and its time left; otherwise the next window and the time until it opens.
 void BattleCalendar::ShowIcon() {
-  const bool isOpen = PlayModeManager::IsRaceOrEventOpen();
-  _eventIconView->SetTimeActive(isOpen);
-  _eventIconView->SetIcon(Manager().GetLatestIconOutline());
-  _eventIconView->SetTime(isOpen ? PlayModeManager::LeftTimeToEndLatestEvent()
-                                 : PlayModeManager::LeftTimeToStartNextEvent());
+  const bool isRunning = PlayModeManager::IsLatestWindowRunning();
+  _eventIconView->SetTimeActive(isRunning);
+  _eventIconView->SetIcon(isRunning ? Manager().GetLatestIconOutline() : Manager().GetNextIconOutline());
+  _eventIconView->SetTime(isRunning ? PlayModeManager::LeftTimeToEndLatestEvent()
+                                    : PlayModeManager::LeftTimeToStartNextEvent());
 }
 
 void BattleCalendar::OnTimeUpdated() {
   if (IsFinalRankingShown()) return;
   ShowIcon();
-  const bool isRaceState = PlayModeManager::CurrentEventState() == CalendarState::RaceOpen;
-  if (isRaceState && !GetModel<ModelRaceProgress>().Data.IsEventTime()) _eventIconView->SetTimeActive(false);
   // Not only while a battle is played: from the battle button to the claimed result, so that a window that closes
   // meanwhile neither cuts the result off nor starts a battle in a mode that has ended.
   if (IsIdle()) CheckRace();
@@ -121,10 +119,11 @@ void BattleCalendar::LeaveMode() {
 
 void BattleCalendar::OnEventIconClicked() {
   const ModeWQ mode = PlayModeManager::GetPlayMode();
-  if (!PlayModeManager::IsRaceOrEventOpen()) {
+  // A window that has closed within its hours is not offered: nothing could be joined.
+  if (!PlayModeManager::IsLatestWindowRunning()) {
     PopUpBeforeEvent& notice = *PopUps().Get<PopUpBeforeEvent>(PopUpKey::BEFORE_EVENT_START);
     notice.SetTime(PlayModeManager::LeftTimeToStartNextEvent());
-    notice.SetIcon(Manager().GetLatestIcon());
+    notice.SetIcon(Manager().GetNextIcon());
     PopUps().Open(PopUpKey::BEFORE_EVENT_START);
     return;
   }
