@@ -25,8 +25,6 @@ void EventMissionCompleter::Started() {
   PlayModeManager::Instance()->OnModeChanged.Add(this, &EventMissionCompleter::OnModeChanged);
 }
 
-void EventMissionCompleter::Destroyed() { EventDeck().OnUnlockSoldier.RemoveAll(this); }
-
 // Removed first and added again, so that a return to the same mode never hears one win twice.
 void EventMissionCompleter::OnModeChanged(ModeWQ mode) {
   EventDeck().OnUnlockSoldier.RemoveAll(this);

@@ -17,7 +17,6 @@ class EventMissionCompleter : public Component {
 
  private:
   void Started() override;
-  void Destroyed() override;
 
   void OnModeChanged(ModeWQ mode);
   void OnWinBattle();
