@@ -179,6 +179,14 @@ TEST_F(Tables, AnEventsStoryHasTheBattlesAndRanksThatTheScreensAndSavesCountOn) 
   EXPECT_THAT(ContentCheck::Run(), Contains(HasSubstr("a story has 6 battles")));
 }
 
+TEST_F(Tables, ARaceNeedsANameForEveryRivalAndARewardForEveryPlace) {
+  WriteContent("tables/few-names.json", R"({"type": "PlayerNameListInfo", "Names": ["Ana", "Bo"]})");
+  WriteContent("tables/few-rewards.json", R"({"type": "RaceRewardListInfo", "Rewards": [50, 20]})");
+  const std::vector<std::string> problems = ContentCheck::Run();
+  EXPECT_THAT(problems, Contains(HasSubstr("few-names.json:1: there are fewer names than rivals in a race")));
+  EXPECT_THAT(problems, Contains(HasSubstr("few-rewards.json:1: a place of the race has no reward")));
+}
+
 TEST_F(Tables, ACardListThatNamesAnUnknownCardIsAnErrorAtItsLine) {
   WriteContent("tables/broken.json",
                "{\"type\": \"CardListInfo\", \"CardInfosWithRarity\": [\n"

@@ -1,7 +1,5 @@
 #include "game/Scripts/MasterDatas/Modes/RaceTables.h"
 
-#include <algorithm>
-
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Fields.h"
@@ -36,15 +34,17 @@ void RaceMemberList::Describe(Fields& f) { f("Members", Members); }
 
 void RaceMemberGroupInfo::Describe(Fields& f) { f("Group", Group); }
 
+// A race needs a name for every rival, and pays every place of its field, the player's included.
 void RaceMemberGroupInfo::Check(ContentCheck& check) {
+  std::size_t rivals = 0;
+  for (const RaceMemberList& group : Group) rivals += group.Members.size();
   for (const auto& asset : Assets::Get().All()) {
-    const auto* names = dynamic_cast<const PlayerNameListInfo*>(asset.get());
-    if (!names) continue;
-    const auto hasNames = [names](const RaceMemberList& rivals) {
-      return rivals.Members.size() <= names->Names.size();
-    };
-    check.Require(std::ranges::all_of(Group, hasNames), names->GetSource(),
-                  "there are fewer names than rivals in a race");
+    if (const auto* names = dynamic_cast<const PlayerNameListInfo*>(asset.get())) {
+      check.Require(names->Names.size() >= rivals, names->GetSource(), "there are fewer names than rivals in a race");
+    }
+    if (const auto* rewards = dynamic_cast<const RaceRewardListInfo*>(asset.get())) {
+      check.Require(rewards->Rewards.size() > rivals, rewards->GetSource(), "a place of the race has no reward");
+    }
   }
 }
 
