@@ -247,7 +247,8 @@ int AutoPlayer::Shop(double income) {
 
 bool AutoPlayer::Advance() {
   OpenSubTab("subtab-rank");
-  if (!TapIfReady("next-story") && !TapIfReady("rank-up")) return false;
+  // An event ranks up on a button of its own.
+  if (!TapIfReady("next-story") && !TapIfReady("rank-up") && !TapIfReady("event-rank-up")) return false;
   _battlesSaved = 0;
   _session.Wait(1);
   ClearWayTo("tab-battle");
