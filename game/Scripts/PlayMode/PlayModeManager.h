@@ -14,7 +14,7 @@
 #include "game/Scripts/Models/Progress/ModelMode.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 #include "game/Scripts/Packs/PackKinds.h"
-#include "game/Scripts/PlayMode/EventMissionRow.h"
+#include "game/Scripts/PlayMode/EventMissionListItemViewData.h"
 #include "game/Scripts/PlayMode/RaceMemberProgress.h"
 
 namespace vesk {

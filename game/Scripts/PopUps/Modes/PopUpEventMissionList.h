@@ -7,7 +7,7 @@
 #include "engine/core/TimeSpan.h"
 #include "engine/render/Sprite.h"
 #include "framework/Architecture/Flow/PopUp/PopUpBase.h"
-#include "game/Scripts/PlayMode/EventMissionRow.h"
+#include "game/Scripts/PlayMode/EventMissionListItemViewData.h"
 
 namespace vesk {
 

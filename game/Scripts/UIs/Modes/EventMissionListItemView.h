@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/Scripts/PlayMode/EventMissionRow.h"
+#include "game/Scripts/PlayMode/EventMissionListItemViewData.h"
 
 namespace vesk {
 
