@@ -11,8 +11,8 @@
 #include "game/Scripts/Models/Collection/ModelRuneProgress.h"
 #include "game/Scripts/Models/Missions/ModelMedal.h"
 #include "game/Scripts/Models/Progress/ModelEventProgress.h"
-#include "game/SeasonPass/ModelSeasonPass.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/SeasonPass/ModelSeasonPass.h"
 
 namespace vesk {
 namespace {
