@@ -5,6 +5,9 @@
 #include "game/Scripts/PopUps/Cards/PopUpCardProfile.h"
 #include "game/Scripts/PopUps/Cards/PopUpCardTotalBoost.h"
 #include "game/Scripts/PopUps/Cards/PopUpGachaLv.h"
+#include "game/Scripts/PopUps/Runes/PopUpRuneProfile.h"
+#include "game/Scripts/PopUps/Runes/PopUpRuneReset.h"
+#include "game/Scripts/PopUps/Runes/PopUpRuneTotalBoost.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
 #include "game/Scripts/Progression/Cards/CardTileView.h"
 #include "game/Scripts/Progression/Cards/OwnedCardListManager.h"
@@ -16,6 +19,8 @@
 #include "game/Scripts/Progression/RankUp/SpendBtn.h"
 #include "game/Scripts/Progression/RankUp/StoryClearView.h"
 #include "game/Scripts/Progression/RankUp/UnlockEvolution.h"
+#include "game/Scripts/Progression/Runes/RuneListManager.h"
+#include "game/Scripts/Progression/Runes/RuneView.h"
 #include "game/Scripts/Progression/Upgrades/DeckUpgradeManager.h"
 #include "game/Scripts/Progression/Upgrades/OtherLvUpTile.h"
 #include "game/Scripts/Progression/Upgrades/SoldierUnlockTile.h"
@@ -33,6 +38,8 @@ void AddProgressionTypes(TypeRegistry& types) {
   types.Add<EvolutionSequence, EvolutionSequencePeriodView, StoryClearView>();
   types.Add<CardGachaManager, CardTileView, OwnedCardListManager>();
   types.Add<PopUpCardGachaResult, CardGachaEffect, PopUpCardProfile, PopUpCardTotalBoost, PopUpGachaLv>();
+  types.Add<RuneListManager, RuneView, RuneViewHorizontalLine>();
+  types.Add<PopUpRuneProfile, PopUpRuneReset, PopUpRuneTotalBoost>();
   types.Add<CardTabBadgePresenter, CardSkillTabBadgePresenter, CardHeroTabBadgePresenter, FirstGachaBadgePresenter>();
 }
 

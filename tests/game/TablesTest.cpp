@@ -194,6 +194,16 @@ TEST_F(Tables, ACardListThatNamesAnUnknownCardIsAnErrorAtItsLine) {
   EXPECT_THAT(ContentCheck::Run(), Contains(AllOf(HasSubstr("broken.json:2:"), HasSubstr("no-such-card"))));
 }
 
+TEST_F(Tables, ARuneRowThatNamesARuneOffTheBoardOrHoldsNoneIsAnErrorAtItsLine) {
+  WriteContent("tables/rune-unknown.json",
+               "{\"type\": \"RuneListInfo\", \"Patterns\": [{\"RuneInfos\": []}],\n"
+               "  \"RuneLines\": [{\"IDs\": [4]}]}");
+  WriteContent("tables/rune-empty.json", R"({"type": "RuneListInfo", "Patterns": [{}], "RuneLines": [{"IDs": []}]})");
+  const std::vector<std::string> problems = ContentCheck::Run();
+  EXPECT_THAT(problems, Contains(AllOf(HasSubstr("rune-unknown.json:"), HasSubstr("row 1 names the rune 4"))));
+  EXPECT_THAT(problems, Contains(AllOf(HasSubstr("rune-empty.json:"), HasSubstr("row 1 must hold one to three"))));
+}
+
 TEST_F(Tables, AProductMustBeSoldOnceAndNamedForThePackThatItDelivers) {
   WriteContent("tables/store-wrong.json", R"({"type": "StoreCatalogue", "packs": "packs", "products": [
       {"id": "gem_pack_2", "key": "shop", "price": 1, "pack": "GEM_PACK_1"},

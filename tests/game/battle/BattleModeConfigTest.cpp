@@ -21,7 +21,7 @@ class BattleModeConfigTest : public ModelsTest {
   static constexpr int kKeeperRune = 2;
 
   BattleModeConfigTest() {
-    Fill(GetData<RuneListInfo>(), R"({"Patterns": [{"RuneInfos": [
+    Fill(GetData<RuneListInfo>(), R"({"RuneLines": [], "Patterns": [{"RuneInfos": [
         {"ID": 1, "Rune": {"ID": 1, "RuneType": "VeskDamage", "ValueAdd": 0.5, "MaxLevel": 5, "Icon": "icons/gem"}},
         {"ID": 2, "Rune": {"ID": 2, "RuneType": "BattleReset", "MaxLevel": 1, "Icon": "icons/gem"}}]}]})");
     Fill(GetData<CardListInfo>(), R"({"CardInfosWithRarity": [{"Cards": [

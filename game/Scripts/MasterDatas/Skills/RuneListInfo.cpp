@@ -63,6 +63,17 @@ void RuneListInfo::Describe(Fields& f) {
   RuneListPatternInfo::Describe(f);
   f("Patterns", Patterns);
   f.Check(!Patterns.empty(), "there must be a board to choose");
+  // The screen lays out these rows whichever board is active, so every board must know every rune in them.
+  for (std::size_t row = 0; row < RuneLines.size(); ++row) {
+    const std::vector<int>& ids = RuneLines[row].IDs;
+    f.Check(!ids.empty() && ids.size() <= 3, Format("row {0} must hold one to three runes", row + 1));
+    for (const int id : ids) {
+      for (std::size_t pattern = 0; pattern < Patterns.size(); ++pattern) {
+        f.Check(Patterns[pattern].Find(id) != nullptr,
+                Format("row {0} names the rune {1}, which board {2} does not hold", row + 1, id, pattern));
+      }
+    }
+  }
 }
 
 const RuneInfo* RuneListInfo::GetRuneInfo(RuneType type) const {
