@@ -15,8 +15,10 @@
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/Battle/Units/Soldier.h"
 #include "game/Scripts/MasterDatas/Cards/CardListInfo.h"
+#include "game/Scripts/MasterDatas/Skills/RuneListInfo.h"
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/Models/Collection/ModelOwnedCards.h"
+#include "game/Scripts/Models/Collection/ModelRuneProgress.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 #include "game/Scripts/Models/Progress/TutorialBattleFlag.h"
@@ -41,6 +43,10 @@ constexpr std::string_view kUnlockButtons[] = {"unlock-0/buy", "unlock-1/buy", "
 constexpr int kRangedKind = 1;
 /// Draws or levels after one battle, at most: more would be a shopping spree, not a look between battles.
 constexpr int kMostDrawsAtOnce = 10;
+/// How often the player swipes the rune board before giving up on finding a rune.
+constexpr int kRuneBoardSwipes = 12;
+/// A swipe down the rune board, in pixels, which brings the rows above into sight.
+constexpr Vec2 kRuneBoardSwipe{0, 220};
 
 // The player acts only by taps. What it would read off the screen, it takes from the models and tables.
 
@@ -57,6 +63,21 @@ std::optional<double> Goal() {
   for (int kind = 0; kind < kSoldierKinds; ++kind) {
     if (Deck().IsSoldierUnlocked(kind)) continue;
     return DeckUpgradeManager::AdjustCost(PricesAt(rank).UnlockSoldierCostList[kind], kind);
+  }
+  return std::nullopt;
+}
+
+double RunePotions() { return GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::RunePotion); }
+
+/// The lowest rune on the board that is open and can still grow: a player reads the board from the bottom.
+std::optional<int> NextRune() {
+  const RuneProgressData& runes = GetModel<ModelRuneProgress>().Data;
+  const RuneListInfo& board = GetData<RuneListInfo>();
+  for (const RuneLineInfo& row : board.RuneLines) {
+    for (const int id : row.IDs) {
+      const RuneInfo* rune = board.GetRuneInfo(id);
+      if (rune && runes.IsUnlocked(id) && runes.GetLevel(id) < rune->Rune->MaxLevel) return id;
+    }
   }
   return std::nullopt;
 }
@@ -148,6 +169,7 @@ BattleReport AutoPlayer::PlayBattle() {
   Claim(report);
   report.bought = Shop(report.coins);
   report.bought += CollectCards();
+  report.bought += RaiseRunes();
   GetReady();
   ClaimSeasonPass();
   return report;
@@ -243,6 +265,28 @@ int AutoPlayer::Shop(double income) {
   _session.Wait(kGlanceSeconds);
   if (!_session.Look().Find("subtab-upgrade")) return 0;
   return Advance() ? 1 : BuyUpgrades(income);
+}
+
+int AutoPlayer::RaiseRunes() {
+  if (RunePotions() < 1 || !NextRune()) return 0;
+  while (AnswerPrompt()) _session.Wait(kGlanceSeconds);
+  if (!TapIfReady("tab-card")) return 0;
+  _session.Wait(kGlanceSeconds);
+  OpenSubTab("subtab-runes");
+  int raised = 0;
+  for (std::optional<int> rune = NextRune(); rune && RunePotions() >= 1; rune = NextRune()) {
+    const std::string path = "rune-" + std::to_string(*rune);
+    for (int swipe = 0; swipe < kRuneBoardSwipes && !TapIfReady(path); ++swipe) {
+      if (!_session.Look().Find("board/list")) return raised;
+      _player.Drag("board/list", kRuneBoardSwipe);
+    }
+    _session.Wait(kGlanceSeconds);
+    const bool isRaised = TapIfReady("RUNE_PROFILE/upgrade");
+    raised += isRaised;
+    TapIfReady("RUNE_PROFILE/close");
+    if (!isRaised) break;
+  }
+  return raised;
 }
 
 bool AutoPlayer::Advance() {

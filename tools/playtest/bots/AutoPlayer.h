@@ -48,6 +48,8 @@ class AutoPlayer {
   int BuyUpgrades(double income);
   /// Draws cards with the gems that reach, and raises the cards whose copies buy a level.
   int CollectCards();
+  /// Spends every rune potion on the board.
+  int RaiseRunes();
 
   /// Answers prompts until the node can be tapped.
   void ClearWayTo(std::string_view path);
