@@ -23,6 +23,7 @@ void RuneView::Describe(Fields& f) {
   f("leftLine", _leftLine);
   f("centerLine", _centerLine);
   f("rightLine", _rightLine);
+  f("lineColorLocked", _lineColorLocked);
   f("countText", _countText);
   f.Optional("countPlate", _countPlate);
   f.Optional("completeMark", _completeMark);
@@ -51,6 +52,9 @@ void RuneView::SetRuneState(RuneState state) {
   _countText->GetNode().SetActive(!isLocked);
   if (_countPlate) _countPlate->SetActive(!isLocked);
   if (_completeMark) _completeMark->SetActive(state == RuneState::Completed);
+  for (const Ref<Node>& line : {_leftLine, _centerLine, _rightLine}) {
+    if (Image* image = line->Find<Image>()) image->SetColor(isLocked ? _lineColorLocked : Color{});
+  }
 }
 
 void RuneView::SetRuneCount(int count, int limit) { _countText->SetText(Format("{0}/{1}", count, limit)); }

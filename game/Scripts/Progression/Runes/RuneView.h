@@ -44,6 +44,8 @@ class RuneView : public Component {
   Ref<Node> _leftLine;
   Ref<Node> _centerLine;
   Ref<Node> _rightLine;
+  /// The links' tint up to a locked rune, which shows that the way is not open yet.
+  Color _lineColorLocked;
   Ref<Label> _countText;
   /// Shown and hidden with the count.
   Ref<Node> _countPlate;
