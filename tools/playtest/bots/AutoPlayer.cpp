@@ -268,7 +268,9 @@ int AutoPlayer::Shop(double income) {
 }
 
 int AutoPlayer::RaiseRunes() {
-  if (RunePotions() < 1 || !NextRune()) return 0;
+  // The bottom row opens with the board's first look, so a board never looked at has runes to raise too.
+  const bool isUnseen = GetModel<ModelRuneProgress>().Data._runeLevels.empty();
+  if (RunePotions() < 1 || (!isUnseen && !NextRune())) return 0;
   while (AnswerPrompt()) _session.Wait(kGlanceSeconds);
   if (!TapIfReady("tab-card")) return 0;
   _session.Wait(kGlanceSeconds);
