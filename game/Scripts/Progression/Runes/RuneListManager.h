@@ -40,9 +40,6 @@ class RuneListManager : public Component {
   /// The lines of the total boost, one for each kind of rune that gives something, in the order first met.
   static std::vector<std::string> TotalBoostLines(const RuneProgressData& runeProgress);
 
-  /// Bottom row first.
-  const std::vector<ViewLine>& Lines() const { return _runeLines; }
-
  private:
   struct Place {
     std::size_t row;
