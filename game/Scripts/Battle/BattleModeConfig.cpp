@@ -10,7 +10,6 @@
 #include "game/Scripts/Models/Collection/ModelOwnedHero.h"
 #include "game/Scripts/Models/Collection/ModelRuneProgress.h"
 #include "game/Scripts/Models/Missions/ModelMedal.h"
-#include "game/Scripts/Models/Progress/ModelEventProgress.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/SeasonPass/ModelSeasonPass.h"
 
