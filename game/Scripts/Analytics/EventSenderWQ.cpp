@@ -5,6 +5,7 @@
 #include "game/Scripts/Ads/RewardedAdBtn.h"
 #include "game/Scripts/Events/GameChannels.h"
 #include "game/Scripts/Models/Collection/ModelLevelOfGacha.h"
+#include "game/Scripts/Models/Collection/ModelRuneProgress.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
 
@@ -86,6 +87,12 @@ void EventSenderWQ::Started() {
   _onStartBattle->AddResponse(this, &EventSenderWQ::OnStartBattle);
   _onTutorialComplete->AddResponse(this, &EventSenderWQ::OnTutorialComplete);
   _onClearMission->AddResponse(this, &EventSenderWQ::OnClearMission);
+  RuneProgressData& runes = GetModel<ModelRuneProgress>().Data;
+  runes.OnLevelUp.Add(this, [](int id, int level) {
+    static const EventNameVariants variants{{{"rune_id", ""}, {"lv", ""}}};
+    Send("upgrade_rune", {{"rune_id", id}, {"lv", level}}, variants);
+  });
+  runes.OnReset.Add(this, [] { Send("reset_rune", {}); });
   _onRewardedCustom->AddResponse(this, &EventSenderWQ::OnRewardedCustom);
   _onWinBattle->AddResponse(this, &EventSenderWQ::OnWinBattle);
   _onLoseBattle->AddResponse(this, &EventSenderWQ::OnLoseBattle);

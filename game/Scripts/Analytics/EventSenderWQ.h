@@ -1,5 +1,5 @@
 /// Turns the game's own progress into analytics events: card draws, dungeon and battle outcomes, deck rank-ups and
-/// upgrades, soldier unlocks, custom rewards, daily missions and ad buttons that paid without an ad. A feature adds its
+/// upgrades, soldier unlocks, runes, custom rewards, daily missions and ad buttons that paid without an ad. A feature adds its
 /// event with one `Send`.
 #pragma once
 
