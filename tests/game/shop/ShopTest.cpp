@@ -12,6 +12,7 @@
 #include "framework/Architecture/Models/Wallet/ModelInventory.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
 #include "framework/RemoteConfig/GameConstant.h"
+#include "game/Scripts/Models/Collection/ModelOwnedCards.h"
 #include "game/Scripts/Models/Player/BonusStates.h"
 #include "game/Scripts/Models/Player/ModelSpeedUpState.h"
 #include "game/Scripts/Models/Progress/ModelStoryPackProgress.h"
@@ -58,6 +59,12 @@ class ShopTest : public testing::Test {
 
   static double Gems() { return GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::Gem); }
   static int Tickets() { return GetModel<ModelInventory>().GetCount(InventoryItemKind::AdSkipTicket); }
+  /// Each owned card is one copy, and each further copy one step of its progress.
+  static int CardCopies() {
+    int copies = 0;
+    for (const auto& [id, card] : GetModel<ModelOwnedCards>().Data.OwnedCards) copies += 1 + card.Progress;
+    return copies;
+  }
   static bool IsOpen(std::string_view key) { return std::ranges::count(PopUpManager::Instance()->OpenList(), key) > 0; }
 
   PlaySession session;
@@ -70,6 +77,8 @@ TEST_F(ShopTest, EachGrantSavesItsGoodsInTheFrameThatDeliversThePack) {
   tickets.TicketNum = 7;
   IAPItemSkillEnergyPack potions;
   potions.Amount = 30;
+  IAPItemBundle cards;
+  cards.CardAmounts = {{0, 2}, {1, 1}};
   // The catalogue is loaded anew with each launch, so a pack of it is looked up when it is delivered.
   const auto fromCatalogue = [](IAPItemConsumableKind kind) {
     return [kind]() -> const PackDefinition& { return *GetData<PackCatalogue>().GetPack(kind); };
@@ -91,6 +100,7 @@ TEST_F(ShopTest, EachGrantSavesItsGoodsInTheFrameThatDeliversThePack) {
       {[&]() -> const PackDefinition& { return tickets; }, [] { return Tickets() == 7; }},
       {[&]() -> const PackDefinition& { return potions; },
        [] { return GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::Potion) == 30; }},
+      {[&]() -> const PackDefinition& { return cards; }, [] { return CardCopies() == 3; }},
   };
   for (const Case& test : cases) {
     const std::string id = test.pack().Id();
@@ -103,6 +113,7 @@ TEST_F(ShopTest, EachGrantSavesItsGoodsInTheFrameThatDeliversThePack) {
     session.Plant(Store::SaveFile, "INVENTORY_STATE", "{}");
     session.Plant(Store::SaveFile, "BonusCashState", "{}");
     session.Plant(Store::SaveFile, "BonusProductState", "{}");
+    session.Plant(Store::SaveFile, "OwnedCards", "{}");
     StartAgain();
   }
 }

@@ -13,6 +13,7 @@
 #include "game/Scripts/Models/Player/BonusStates.h"
 #include "game/Scripts/Packs/PackDefinition.h"
 #include "game/Scripts/Packs/PackDelivery.h"
+#include "game/Scripts/Progression/Cards/CardGachaManager.h"
 
 namespace vesk {
 
@@ -55,6 +56,9 @@ void BundlePurchaseManager::OnPuchaseIAPItemBundle(const IAPItemBundle& bundle) 
     const int count = bundle.GetInventoryItemAmount(kind);
     if (count > 0) inventory.Add(kind, count);
   }
+
+  // Every entry is drawn, and all that is drawn shows in one result.
+  if (!bundle.CardAmounts.empty()) CardGachaManager::DrawCards(bundle.CardAmounts);
 
   // The bonus states are saved here too, so that a purchase never reaches the disk without its hours.
   if (bundle.BonusCashHour > 0) {
