@@ -301,7 +301,7 @@ void SeasonPassListView::SetCash(double gems) { _cashStackView->SetCash(gems); }
 
 void SeasonPassListView::ScrollToLevel(float level) { _scrollContents->SetOffset(level * kRowHeight - kRowHeight); }
 
-// The level is shown from 1, as players count; the rows' numbers are the same.
+// The level is shown as the rows are numbered, from 0: the first row, with its flag, is reached from the start.
 void SeasonPassListView::ShowKeys(int keys, int level) {
   const int need = KeysALevel();
   _keyCountText->SetText(std::to_string(keys) + "/" + std::to_string(need));
