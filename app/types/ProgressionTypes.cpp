@@ -8,9 +8,20 @@
 #include "game/Scripts/PopUps/Runes/PopUpRuneProfile.h"
 #include "game/Scripts/PopUps/Runes/PopUpRuneReset.h"
 #include "game/Scripts/PopUps/Runes/PopUpRuneTotalBoost.h"
+#include "game/Scripts/PopUps/Heroes/PopUpEquipmentList.h"
+#include "game/Scripts/PopUps/Heroes/PopUpEquipmentProfile.h"
+#include "game/Scripts/PopUps/Heroes/PopUpHeroEquip.h"
+#include "game/Scripts/PopUps/Heroes/PopUpHeroEquipmentTotalBoost.h"
+#include "game/Scripts/PopUps/Heroes/PopUpHeroGachaResult.h"
+#include "game/Scripts/PopUps/Heroes/PopUpHeroList.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
 #include "game/Scripts/Progression/Cards/CardTileView.h"
 #include "game/Scripts/Progression/Cards/OwnedCardListManager.h"
+#include "game/Scripts/Progression/Heroes/EquipmentView.h"
+#include "game/Scripts/Progression/Heroes/HeroEquipmentTileView.h"
+#include "game/Scripts/Progression/Heroes/HeroTabPresenter.h"
+#include "game/Scripts/Progression/Heroes/HeroTileView.h"
+#include "game/Scripts/Progression/Heroes/HeroView.h"
 #include "game/Scripts/Progression/RankShowcase.h"
 #include "game/Scripts/Progression/RankUp/DeckEvolutionManager.h"
 #include "game/Scripts/Progression/RankUp/EvolutionSequence.h"
@@ -40,6 +51,9 @@ void AddProgressionTypes(TypeRegistry& types) {
   types.Add<PopUpCardGachaResult, CardGachaEffect, PopUpCardProfile, PopUpCardTotalBoost, PopUpGachaLv>();
   types.Add<RuneListManager, RuneView, RuneViewHorizontalLine>();
   types.Add<PopUpRuneProfile, PopUpRuneReset, PopUpRuneTotalBoost>();
+  types.Add<HeroTabPresenter, HeroView, HeroTileView, EquipmentView, HeroEquipmentTileView>();
+  types.Add<PopUpHeroList, PopUpHeroGachaResult, PopUpHeroEquip, PopUpEquipmentList, PopUpEquipmentProfile,
+            PopUpHeroEquipmentTotalBoost>();
   types.Add<CardTabBadgePresenter, CardSkillTabBadgePresenter, CardHeroTabBadgePresenter, FirstGachaBadgePresenter>();
 }
 

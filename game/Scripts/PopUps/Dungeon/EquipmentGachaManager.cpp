@@ -24,7 +24,7 @@ void EquipmentGachaManager::Gacha(int num) {
   const Ref<PopUpEquipmentGachaResult> popUp =
       PopUpManager::Instance()->Get<PopUpEquipmentGachaResult>(PopUpKey::EQUIPMENT_GACHA_RESULT);
   popUp->Open();
-  popUp->Show(_dummy);
+  popUp->ShowResult(_dummy);
 }
 
 std::optional<EquipGachaResult> EquipmentGachaManager::DrawEquip() {

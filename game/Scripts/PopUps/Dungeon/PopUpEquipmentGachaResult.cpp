@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/Localize/Localizer.h"
 #include "game/Scripts/MasterDatas/Heroes/EquipmentInfo.h"
@@ -27,9 +28,19 @@ void PopUpEquipmentGachaResult::Describe(Fields& f) {
   f("itemTemplate", _itemTemplate);
 }
 
-void PopUpEquipmentGachaResult::Show(std::vector<EquipGachaResult> results) {
+void PopUpEquipmentGachaResult::Open(Callback onClose, Callback onApply) {
+  SetCloseButtons(false);
+  PopUpBase::Open(std::move(onClose), std::move(onApply));
+}
+
+void PopUpEquipmentGachaResult::ShowResult(std::vector<EquipGachaResult> results) {
   _list->DestroyChildren();
   for (const EquipGachaResult& result : results) _itemTemplate.Instantiate(_list.Get()).SetUP(result);
+  SetCloseButtons(true);
+}
+
+void PopUpEquipmentGachaResult::SetCloseButtons(bool isShown) {
+  for (const Ref<Button>& button : _closeButtons) button->GetNode().SetActive(isShown);
 }
 
 }  // namespace vesk

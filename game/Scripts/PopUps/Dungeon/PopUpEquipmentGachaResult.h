@@ -30,9 +30,13 @@ class PopUpEquipmentGachaResult : public PopUpBase {
   void Describe(Fields& f) override;
 
   std::string_view Key() const override { return PopUpKey::EQUIPMENT_GACHA_RESULT; }
-  void Show(std::vector<EquipGachaResult> results);
+  /// Hides every close button until `ShowResult` has shown the pieces.
+  void Open(Callback onClose = {}, Callback onApply = {}) override;
+  void ShowResult(std::vector<EquipGachaResult> results);
 
  private:
+  void SetCloseButtons(bool isShown);
+
   Ref<Node> _list;
   Template<EquipmentDropView> _itemTemplate;
 };
