@@ -30,8 +30,7 @@ void PopUpEquipmentList::UpdateEquipments(const std::vector<OwnedEquipment>& equ
 
 void PopUpEquipmentList::Refresh(const std::vector<OwnedEquipment>& equipments, const Sprite& emptyIcon,
                                  const RarityListInfo& rarityListInfo, const TapAction* onTapItem) {
-  const auto worn =
-      std::ranges::find_if(equipments, [](const OwnedEquipment& item) { return item.Data().IsEquipped; });
+  const auto worn = std::ranges::find_if(equipments, [](const OwnedEquipment& item) { return item.Data().IsEquipped; });
   if (worn != equipments.end()) {
     _equippedTileView->SetUP(*worn, false, {});
   } else {

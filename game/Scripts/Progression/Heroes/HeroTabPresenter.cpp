@@ -126,13 +126,14 @@ void HeroTabPresenter::OnEquipmentValueChanged() {
 void HeroTabPresenter::SetUpPopUpEquipmentList(EquipmentSlot slot, OwnedHeroData& hero) {
   const RarityListInfo& rarities = GetData<RarityListInfo>();
   const Sprite& emptyIcon = GetData<EquipmentListInfo>().GetEmptyIcon(slot);
-  List().SetUP(hero.GetSlotEquipmentData(slot), emptyIcon, rarities, [slot, &rarities, emptyIcon](const OwnedEquipment& item) {
-    Heroes().ReadEquipment(slot, item.ID());
-    SaveHeroes();
-    List().UpdateEquipments(Heroes().GetSlotEquipmentData(slot), emptyIcon, rarities);
-    Profile().SetUP(item, rarities);
-    PopUps().Open(PopUpKey::EQUIPMENT_PROFILE);
-  });
+  List().SetUP(hero.GetSlotEquipmentData(slot), emptyIcon, rarities,
+               [slot, &rarities, emptyIcon](const OwnedEquipment& item) {
+                 Heroes().ReadEquipment(slot, item.ID());
+                 SaveHeroes();
+                 List().UpdateEquipments(Heroes().GetSlotEquipmentData(slot), emptyIcon, rarities);
+                 Profile().SetUP(item, rarities);
+                 PopUps().Open(PopUpKey::EQUIPMENT_PROFILE);
+               });
 }
 
 void HeroTabPresenter::OnClickRuneInfoButton() {
@@ -140,7 +141,10 @@ void HeroTabPresenter::OnClickRuneInfoButton() {
   for (const Ref<EquipmentPassiveEffectTypeInfo>& kind : GetData<HeroListInfo>().equipmentPassiveEffectTypeInfoList) {
     const float total = Heroes().GetEquipmentPassiveEffectTotal(kind->EffectType);
     if (total == 0) continue;
-    lines.push_back(Localizer::Localize(kind->DescriptionKey.name, Format("{0}%", total * 100)));
+    // Hundredths of a per cent, as each piece writes its own passive effect: a sum of floats such as 0.1249999 must
+    // not read 12.499999%.
+    lines.push_back(
+        Localizer::Localize(kind->DescriptionKey.name, Format("{0}%", std::nearbyint(total * 10000) / 100)));
   }
   PopUps().Get<PopUpHeroEquipmentTotalBoost>(PopUpKey::HERO_EQUIPMENT_TOTAL_BOOST)->SetUP(lines);
   PopUps().Open(PopUpKey::HERO_EQUIPMENT_TOTAL_BOOST);
