@@ -15,9 +15,11 @@
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/Battle/Units/Soldier.h"
 #include "game/Scripts/MasterDatas/Cards/CardListInfo.h"
+#include "game/Scripts/MasterDatas/Heroes/HeroListInfo.h"
 #include "game/Scripts/MasterDatas/Skills/RuneListInfo.h"
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/Models/Collection/ModelOwnedCards.h"
+#include "game/Scripts/Models/Collection/ModelOwnedHero.h"
 #include "game/Scripts/Models/Collection/ModelRuneProgress.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
@@ -47,6 +49,10 @@ constexpr int kMostDrawsAtOnce = 10;
 constexpr int kRuneBoardSwipes = 12;
 /// A swipe down the rune board, in pixels, which brings the rows above into sight.
 constexpr Vec2 kRuneBoardSwipe{0, 220};
+constexpr std::string_view kSlotButtons[] = {"slot-weapon", "slot-weapon2",  "slot-armor",
+                                             "slot-helmet", "slot-necklace", "slot-ring"};
+constexpr EquipmentSlot kSlots[] = {EquipmentSlot::Weapon, EquipmentSlot::Weapon2,  EquipmentSlot::Armor,
+                                    EquipmentSlot::Helmet, EquipmentSlot::Necklace, EquipmentSlot::Ring};
 
 // The player acts only by taps. What it would read off the screen, it takes from the models and tables.
 
@@ -112,6 +118,31 @@ std::optional<int> CardToLevel() {
 }
 
 bool CanLevelACard() { return CardToLevel().has_value(); }
+OwnedHeroData& Heroes() { return GetModel<ModelOwnedHero>().Data; }
+double Potions() { return GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::Potion); }
+
+bool HasHeroToDraw() {
+  return std::ranges::any_of(GetData<HeroListInfo>().Items,
+                             [](const Ref<HeroInfo>& hero) { return !Heroes().Heroes.Contains(hero->ID()); });
+}
+
+/// What the hero's card says it brings: its damage and its health, one as much as the other.
+float Strength(const OwnedHero& hero) { return hero.DamageRate() * hero.HPRate(); }
+
+/// The piece that gives the most at its level, which is what its profile says.
+std::optional<OwnedEquipment> BestPiece(EquipmentSlot slot) {
+  std::optional<OwnedEquipment> best;
+  for (const OwnedEquipment& item : Heroes().GetSlotEquipmentData(slot)) {
+    if (!best || item.Value() > best->Value()) best = item;
+  }
+  return best;
+}
+
+/// The best piece of the slot can be levelled, or is not the one worn.
+bool SlotWantsALook(EquipmentSlot slot) {
+  const std::optional<OwnedEquipment> best = BestPiece(slot);
+  return best && (best->CanLvUp() || !best->Data().IsEquipped);
+}
 
 int Standing(const SoldierList& side) {
   return static_cast<int>(
@@ -170,6 +201,8 @@ BattleReport AutoPlayer::PlayBattle() {
   report.bought = Shop(report.coins);
   report.bought += CollectCards();
   report.bought += RaiseRunes();
+  report.bought += LookAfterHeroes();
+  report.heroes = static_cast<int>(Heroes().GetHeroDataList().size());
   GetReady();
   ClaimSeasonPass();
   return report;
@@ -185,6 +218,8 @@ void AutoPlayer::Fight(BattleReport& report, bool tapWhateverLightsUp) {
     } else if (TapIfReady(kSpawnButtons[wanted])) {
       wanted = ChooseSoldier(wanted);
     }
+    // The hero goes out as soon as the button offers it.
+    TapIfReady("hero");
     WatchTheRoad(report);
   }
   report.seconds = Time::Now() - start;
@@ -317,6 +352,68 @@ int AutoPlayer::BuyUpgrades(double income) {
   // During the lesson on the first upgrade, energy is all that can be tapped.
   while (!isSaving && TapIfReady("energy-level/buy")) ++bought;
   return bought;
+}
+
+int AutoPlayer::LookAfterHeroes() {
+  if (!ModelLevelOfStage::IsUnlockHero()) return 0;
+  const bool canDraw = HasHeroToDraw() && Potions() >= GameConstant::Get().HeroGachaCost;
+  const bool wantsEquipment = std::ranges::any_of(kSlots, SlotWantsALook);
+  if (!canDraw && !wantsEquipment) return 0;
+
+  while (AnswerPrompt()) _session.Wait(kGlanceSeconds);
+  if (!TapIfReady("tab-card")) return 0;
+  _session.Wait(kGlanceSeconds);
+  OpenSubTab("subtab-heroes");
+  if (!_player.IsReady("open-heroes")) return 0;
+
+  const int drawn = canDraw && DrawHero() ? 1 : 0;
+  if (drawn > 0 || !Heroes().GetSelectedHeroFirst()) ChooseStrongestHero();
+  const int levelled = EquipBestPieces();
+  TapIfReady("tab-battle");
+  return drawn + levelled;
+}
+
+bool AutoPlayer::DrawHero() {
+  if (!TapWhenReady("open-heroes") || !TapWhenReady("HERO_LIST/draw")) return false;
+  const bool isDrawn = TapWhenReady("HERO_GACHA_RESULT/close");
+  ClearWayTo("open-heroes");
+  return isDrawn;
+}
+
+void AutoPlayer::ChooseStrongestHero() {
+  const std::vector<OwnedHero> heroes = Heroes().GetHeroDataList();
+  const auto strongest = std::ranges::max_element(heroes, {}, Strength);
+  if (strongest == heroes.end() || strongest->Data().IsEquipped) return;
+  if (TapWhenReady("open-heroes") && TapWhenReady(fmt::format("HERO_LIST/hero-{}", strongest->ID()))) {
+    TapWhenReady("HERO_EQUIP/choose");
+  }
+  ClearWayTo("open-heroes");
+}
+
+int AutoPlayer::EquipBestPieces() {
+  int levelled = 0;
+  for (std::size_t i = 0; i < std::size(kSlots); ++i) {
+    if (!SlotWantsALook(kSlots[i])) continue;
+    if (!TapWhenReady(kSlotButtons[i])) continue;
+    const std::optional<OwnedEquipment> best = BestPiece(kSlots[i]);
+    if (best && TapWhenReady(fmt::format("EQUIPMENT_LIST/item-{}", best->ID()))) {
+      while (BestPiece(kSlots[i])->CanLvUp() && TapWhenReady("EQUIPMENT_PROFILE/upgrade")) ++levelled;
+      TapIfReady("EQUIPMENT_PROFILE/equip");
+    }
+    ClearWayTo("open-heroes");
+  }
+  return levelled;
+}
+
+bool AutoPlayer::TapWhenReady(std::string_view path) {
+  for (double waited = 0; waited < 1; waited += kGlanceSeconds) {
+    if (TapIfReady(path)) {
+      _session.Wait(kGlanceSeconds);
+      return true;
+    }
+    _session.Wait(kGlanceSeconds);
+  }
+  return false;
 }
 
 void AutoPlayer::ClearWayTo(std::string_view path) {

@@ -22,6 +22,8 @@ struct BattleReport {
   /// The most soldiers of each side on the road at once.
   int playerCrowd = 0;
   int enemyCrowd = 0;
+  /// The heroes owned after the purchases.
+  int heroes = 0;
 };
 
 class AutoPlayer {
@@ -50,6 +52,13 @@ class AutoPlayer {
   int CollectCards();
   /// Spends every rune potion on the board.
   int RaiseRunes();
+  /// Draws a hero when potions allow, sends the strongest, and levels and wears the best piece of each slot.
+  int LookAfterHeroes();
+  bool DrawHero();
+  void ChooseStrongestHero();
+  int EquipBestPieces();
+  /// Taps `path` once it shows, as a pop-up that is still opening needs.
+  bool TapWhenReady(std::string_view path);
 
   /// Answers prompts until the node can be tapped.
   void ClearWayTo(std::string_view path);

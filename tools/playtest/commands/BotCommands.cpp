@@ -23,7 +23,8 @@ int ReadCount(Arguments& arguments, std::string_view what) {
 Answer AnswerOf(const BattleReport& report) {
   return {{"story", report.story},       {"rank", report.rank},     {"battle", report.battle},
           {"tutorial", report.tutorial}, {"won", report.won},       {"seconds", RoundToEven(report.seconds * 10) / 10},
-          {"coins", report.coins},       {"bought", report.bought}, {"crowd", {report.playerCrowd, report.enemyCrowd}}};
+          {"coins", report.coins},       {"bought", report.bought}, {"crowd", {report.playerCrowd, report.enemyCrowd}},
+          {"heroes", report.heroes}};
 }
 
 void PlayUntilStory(AutoPlayer& player, int story, Answer& battles) {
