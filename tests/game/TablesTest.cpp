@@ -204,6 +204,21 @@ TEST_F(Tables, ARuneRowThatNamesARuneOffTheBoardOrHoldsNoneIsAnErrorAtItsLine) {
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("rune-empty.json:"), HasSubstr("row 1 must hold one to three"))));
 }
 
+TEST_F(Tables, AHeroListOrAnEquipmentPoolThatNamesAnUnknownEntryIsAnErrorAtItsLine) {
+  const struct {
+    const char* content;
+    const char* unknown;
+  } cases[] = {
+      {"{\"type\": \"HeroListInfo\",\n  \"Items\": [\"heroes/aldric\", \"heroes/no-such-hero\"]}", "no-such-hero"},
+      {"{\"type\": \"EquipGachaInfo\",\n  \"Data\": [{\"Data\": [\"equipment/ring-0\", \"equipment/no-such-ring\"]}]}",
+       "no-such-ring"},
+  };
+  for (const auto& [content, unknown] : cases) {
+    WriteContent(std::string("tables/") + unknown + ".json", content);
+    EXPECT_THAT(ContentCheck::Run(), Contains(AllOf(HasSubstr(std::string(unknown) + ".json:2:"), HasSubstr(unknown))));
+  }
+}
+
 TEST_F(Tables, AProductMustBeSoldOnceAndNamedForThePackThatItDelivers) {
   WriteContent("tables/store-wrong.json", R"({"type": "StoreCatalogue", "packs": "packs", "products": [
       {"id": "gem_pack_2", "key": "shop", "price": 1, "pack": "GEM_PACK_1"},

@@ -1,5 +1,8 @@
 #include "game/Scripts/MasterDatas/Heroes/HeroListInfo.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/Scripts/MasterDatas/Lookup.h"
 #include "game/Scripts/MasterDatas/TableChecks.h"
 
@@ -21,7 +24,10 @@ void HeroListInfo::Describe(Fields& f) {
 }
 
 void HeroListInfo::Check(ContentCheck& check) {
-  RequireUniqueIds(check, *this, Items, [](const auto& hero) { return hero->ID(); });
+  // An entry that names no hero has been reported where it was read.
+  std::vector<Ref<HeroInfo>> known;
+  std::ranges::copy_if(Items, std::back_inserter(known), [](const Ref<HeroInfo>& hero) { return bool(hero); });
+  RequireUniqueIds(check, *this, known, [](const auto& hero) { return hero->ID(); });
 }
 
 const HeroInfo* HeroListInfo::GetItem(int id) const {
