@@ -25,6 +25,7 @@ void AddAllTypes(TypeRegistry& types) {
   AddEndlessOfferTypes(types);
   AddMissionTypes(types);
   AddSeasonPassTypes(types);
+  AddTutorialTypes(types);
 }
 
 }  // namespace vesk

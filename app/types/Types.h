@@ -28,5 +28,6 @@ void AddEndlessOfferTypes(TypeRegistry& types);
 void AddMissionTypes(TypeRegistry& types);
 void AddSeasonPassTypes(TypeRegistry& types);
 void AddModeTypes(TypeRegistry& types);
+void AddTutorialTypes(TypeRegistry& types);
 
 }  // namespace vesk
