@@ -1,5 +1,9 @@
 #include "game/Scripts/Ads/InterstitialTrigger.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "framework/Ad/AdCallBacks.h"
 #include "framework/Ad/AdInitBase.h"
@@ -11,6 +15,7 @@
 #include "framework/Util/RoutineRunner.h"
 #include "game/NoAd/NoAdState.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
+#include "game/Tutorial/TutorialManager.h"
 
 namespace vesk {
 namespace {
@@ -84,10 +89,17 @@ void InterstitialTrigger::OnClosed() {
   onInterstitialView().Raise();
 }
 
+// The offer waits for a lesson that is on the screen, and opens once when it ends.
 void InterstitialTrigger::OpenNoAdOffer() {
+  const auto opened = std::make_shared<bool>(false);
+  const std::function<void()> open = [opened] {
+    if (std::exchange(*opened, true)) return;
+    if (const Ref<PopUpManager> popUps = PopUpManager::Instance()) popUps->Open(PopUpKey::NO_AD);
+  };
+  TutorialManager::AddEndHook(open);
   RoutineRunner::Instance()->WaitRun(
-      [] {
-        if (const Ref<PopUpManager> popUps = PopUpManager::Instance()) popUps->Open(PopUpKey::NO_AD);
+      [open] {
+        if (!TutorialManager::IsRunning()) open();
       },
       kOfferDelaySeconds);
 }

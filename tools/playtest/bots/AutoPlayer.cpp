@@ -26,6 +26,7 @@
 #include "game/Scripts/Models/Progress/TutorialBattleFlag.h"
 #include "game/Scripts/Progression/Upgrades/DeckUpgradeManager.h"
 #include "game/SeasonPass/ModelSeasonPass.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "tools/playtest/PlayError.h"
 
 namespace vesk {
@@ -213,7 +214,9 @@ void AutoPlayer::Fight(BattleReport& report, bool tapWhateverLightsUp) {
   int wanted = ChooseSoldier(kRangedKind);
   for (const Patience patience(kLongestBattleSeconds, "the battle to end"); IsFighting();) {
     patience.Check();
-    if (tapWhateverLightsUp) {
+    if (FollowPointer()) {
+      _session.Wait(kGlanceSeconds);
+    } else if (tapWhateverLightsUp) {
       for (const std::string_view button : kSpawnButtons) TapIfReady(button);
     } else if (TapIfReady(kSpawnButtons[wanted])) {
       wanted = ChooseSoldier(wanted);
@@ -435,7 +438,19 @@ bool AutoPlayer::AnswerPrompt() {
     return true;
   }
   // The first doubling is free, and until it is taken the result has no other way out.
-  return ButtonAdResult::IsFirst() && TapIfReady("double");
+  return (ButtonAdResult::IsFirst() && TapIfReady("double")) || FollowPointer();
+}
+
+bool AutoPlayer::FollowPointer() {
+  const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+  if (!tutorial) return false;
+  const Sight sight = _session.Look();
+  for (const Ref<Node>& target : tutorial->CurrentTargets()) {
+    if (!target || sight.ReachOf(*target) != Sight::Reach::Tappable) continue;
+    _player.TapAt(sight.CentreOf(*target));
+    return true;
+  }
+  return false;
 }
 
 void AutoPlayer::OpenSubTab(std::string_view name) {

@@ -63,6 +63,8 @@ class AutoPlayer {
   /// Answers prompts until the node can be tapped.
   void ClearWayTo(std::string_view path);
   bool AnswerPrompt();
+  /// Taps what a lesson's finger points at, as a plain player does.
+  bool FollowPointer();
   void OpenSubTab(std::string_view name);
   bool TapIfReady(std::string_view path);
 

@@ -26,6 +26,7 @@
 #include "game/Scripts/UIs/Battle/PreBattle.h"
 #include "game/Scripts/UIs/Battle/SpeedUpViewPresenter.h"
 #include "game/Scripts/UIs/Widgets/LockNotice.h"
+#include "game/Tutorial/TutorialManager.h"
 
 namespace vesk {
 namespace {
@@ -72,6 +73,8 @@ void ScreenBattle::Describe(Fields& f) {
 }
 
 void ScreenBattle::_Init() {
+  // The remote configuration may have switched the tutorial on since the game began.
+  if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) tutorial->Init();
   Stage().NextBattleBtn->OnClick.Add(this, &ScreenBattle::Next);
   Stage().PrevBattleBtn->OnClick.Add(this, &ScreenBattle::Prev);
   Stage().BattleBtn->OnClick.Add(this, &ScreenBattle::OnClickBattleBtn);
