@@ -1,6 +1,9 @@
 /// The finger that points at what a tutorial step wants tapped, with a word beside it.
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace vesk {
@@ -11,12 +14,17 @@ class TutorialFingerAndText : public Component {
  public:
   void Describe(Fields& f) override;
 
-  /// Turns the finger alone, in degrees, so that the word stays upright.
+  /// Turns the finger, in degrees. The word goes round with it, upright, so that it stays clear of the target.
   void SetRotate(float z);
 
   /// Empty where the marker has no word.
   Ref<Label> Text;
   Ref<Node> FingerRoot;
+  /// What holds the word, placed beside the finger; may be empty.
+  Ref<Node> WordRoot;
+
+ private:
+  std::optional<Vec2> _wordOffset;
 };
 
 }  // namespace vesk
