@@ -2,9 +2,11 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "framework/Architecture/MasterData.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
 #include "framework/EventSystem/EventManager.h"
 #include "framework/RemoteConfig/GameConstant.h"
+#include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
 #include "game/Tutorial/TutorialActionDrag.h"
 #include "game/Tutorial/TutorialActionTap.h"
 #include "game/Tutorial/TutorialFingerAndText.h"
@@ -238,6 +240,18 @@ TEST_F(TutorialTest, TheDrawThatIsLiftedIsTheOneThatTheGemsBuy) {
     EventManager::TriggerEvent("Drawn");
     Frames();
   }
+}
+
+TEST_F(TutorialTest, TheFirstSkillsGoBeforeWhatTheDrawsHadQueuedAndTheirLessonIsDue) {
+  Load();
+  std::vector<Ref<SkillInfo>>& queue = GetData<SkillListInfo>().NextSkillQueue;
+  const std::vector<Ref<SkillInfo>>& skills = GetData<SkillListInfo>().SkillInfos;
+  queue = {skills.at(2)};
+  auto& function = At("screen").Add<TutorialFunctionSetFirstGachaSkill>();
+  function.Skills = {skills.at(0), skills.at(1)};
+  function.Ready();
+  EXPECT_EQ(queue, (std::vector<Ref<SkillInfo>>{skills.at(0), skills.at(1), skills.at(2)}));
+  EXPECT_TRUE(GameConstant::HasFirstSkillTutorial());
 }
 
 }  // namespace
