@@ -6,13 +6,17 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "framework/EventSystem/EventManager.h"
+#include "game/Scripts/UIs/Tabs/TabCell.h"
 #include "game/Tutorial/TutorialFunctionBase.h"
 
 namespace vesk {
 namespace {
 
+/// A locked tab, or the one that is open already, leads nowhere when tapped.
 bool IsUsable(const Ref<Node>& target) {
   if (!target || !target->IsActiveInTree()) return false;
+  const TabCell* tab = target->Find<TabCell>();
+  if (tab && (tab->IsLocked() || tab->IsOn())) return false;
   const Button* button = target->Find<Button>();
   return !button || button->Interactable();
 }

@@ -15,7 +15,8 @@ void TutorialSequence::Describe(Fields& f) {
   f("Actions", Actions);
   f("LockScreen", LockScreen);
   f("GiveUpSeconds", GiveUpSeconds);
-  f.Check(GiveUpSeconds > 0, "GiveUpSeconds must be above 0");
+  f("LongestStepSeconds", LongestStepSeconds);
+  f.Check(GiveUpSeconds > 0 && LongestStepSeconds > 0, "a step's time must be above 0");
 }
 
 void TutorialSequence::Run() {
@@ -46,6 +47,7 @@ Routine TutorialSequence::NextAfter(float seconds) {
 
 void TutorialSequence::Next() {
   _secondsWithoutTarget = 0;
+  _secondsShown = 0;
   Actions[_currentIndex]->Execute([self = Ref(this)] {
     if (self) self->_Next();
   });
@@ -61,18 +63,15 @@ void TutorialSequence::_Next() {
 
 void TutorialSequence::Step() {
   const TutorialActionBase* action = CurrentAction();
-  if (!action || action->HasUsableTarget()) {
-    _secondsWithoutTarget = 0;
-    return;
-  }
-  _secondsWithoutTarget += Time::Delta();
-  if (_secondsWithoutTarget >= GiveUpSeconds) PassOver();
+  if (!action) return;
+  _secondsShown += Time::Delta();
+  _secondsWithoutTarget = action->HasUsableTarget() ? 0 : _secondsWithoutTarget + Time::Delta();
+  if (_secondsWithoutTarget >= GiveUpSeconds || _secondsShown >= LongestStepSeconds) PassOver();
 }
 
 // Its end hooks still run, so that a battle that the step held goes on.
 void TutorialSequence::PassOver() {
-  LogInfo(fmt::format("Step {} of the tutorial '{}' found nothing to tap, and is passed over", _currentIndex + 1,
-                      GetNode().Name()));
+  LogInfo(fmt::format("Step {} of the tutorial '{}' is passed over", _currentIndex + 1, GetNode().Name()));
   Actions[_currentIndex]->End();
 }
 

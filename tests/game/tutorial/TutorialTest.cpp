@@ -196,6 +196,16 @@ TEST_F(TutorialTest, AStepWithNothingToTapIsPassedOverSoThatTheLockNeverStaysUp)
   EXPECT_EQ(TakeFaults(), 0);
 }
 
+TEST_F(TutorialTest, AStepWhoseTapNeverRaisesItsKeyIsPassedOverAfterAMinute) {
+  Load();
+  EventManager::TriggerEvent("Go");
+  Wait(59.5);
+  EXPECT_TRUE(IsRunning("three/a"));
+  Wait(1);
+  EXPECT_FALSE(IsRunning("three/a"));
+  EXPECT_EQ(At("plain").FindBelow<TutorialFingerAndText>(Node::Search::All), nullptr);
+}
+
 TEST_F(TutorialTest, TheDragFingerTravelsForASecondRestsAndStartsAgain) {
   Load();
   const auto& drag = At<TutorialActionDrag>("slide/drag");
