@@ -20,7 +20,7 @@ void AddModeTypes(TypeRegistry& types) {
   types.Add<RaceRankingListShortView, EventMissionListItemView>();
   types.Add<PopUpRaceRanking, PopUpRaceRankingResult, PopUpEditPlayerName, PopUpEnterEvent, PopUpBeforeEvent>();
   types.Add<PopUpEventMissionList, PopUpEventMissionComplete, EventMissionCompleter>();
-  types.Add<EventBoostOffer, EventBoostOffers, Medal, MedalButton, PopUpMedal>();
+  types.Add<ShopItemEventBoostView, EventBoostOffers, Medal, MedalButton, PopUpMedal>();
   types.Add<CoinWithSpriteSetter, ProductionImageSwitcher>();
 }
 
