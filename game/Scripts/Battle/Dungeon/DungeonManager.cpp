@@ -261,7 +261,6 @@ Routine DungeonManager::Win() {
   SoundManager::Instance()->Play("battle_win");
   const Ref<PopUpClaimGem> claim = PopUpManager::Instance()->Get<PopUpClaimGem>(PopUpKey::CLAIM_GEM);
   claim->SetGem(_level->GemRewarded, _gemIcon);
-  // Every close of a pop-up calls its callback; the reward is paid for the first.
   // Every close of a pop-up calls its callback, on whatever copy it holds; the reward is paid for the first.
   claim->Open([onWin = std::make_shared<Outcome>(std::exchange(_onWin, nullptr))] {
     if (const Outcome outcome = std::exchange(*onWin, nullptr)) outcome();
