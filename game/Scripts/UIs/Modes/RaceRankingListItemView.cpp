@@ -28,7 +28,7 @@ void RaceRankingListItemView::Describe(Fields& f) {
 void RaceRankingListItemView::Woke() { _editBtn->OnClick.Add(this, &RaceRankingListItemView::EditClicked); }
 
 void RaceRankingListItemView::EditClicked() {
-  if (_onEditClick) _onEditClick();
+  if (OnEditClick) OnEditClick();
 }
 
 void RaceRankingListItemView::SetUP(const RaceRankingListItemViewData& row, std::function<void()> onEditClick) {
@@ -44,7 +44,7 @@ void RaceRankingListItemView::SetUP(const RaceRankingListItemViewData& row, std:
   _rewardContainer->SetActive(row.Reward > 0);
   _rewardText->SetText(ToText(row.Reward));
   _isMe->SetActive(row.IsMe);
-  _onEditClick = std::move(onEditClick);
+  OnEditClick = std::move(onEditClick);
 }
 
 void RaceRankingListItemView::SetName(const std::string& name) {

@@ -21,6 +21,9 @@ class RaceRankingListItemView : public Component {
   void SetUP(const RaceRankingListItemViewData& row, std::function<void()> onEditClick = {});
   void SetName(const std::string& name);
 
+  /// What the edit button does; set by `SetUP`.
+  std::function<void()> OnEditClick;
+
  private:
   void Woke() override;
   /// A row laid out after its name was set may find it too long only then.
@@ -38,7 +41,6 @@ class RaceRankingListItemView : public Component {
   Ref<Node> _rewardContainer;
   Ref<Label> _rewardText;
   Ref<Node> _isMe;
-  std::function<void()> _onEditClick;
   std::string _fullName;
 };
 
