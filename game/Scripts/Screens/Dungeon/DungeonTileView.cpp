@@ -37,7 +37,7 @@ void DungeonTileView::SetUP(DungeonTileViewData data) {
   _inactiveObj->SetActive(!data.active);
   SetThumbnail(data.thumbnail);
   SetKeyLeft(data.keyLeftString);
-  // The lock only changes the look; what stops a tap is whether a run can be had.
+  // A locked tile takes no tap, and neither does one without a run left today.
   SetCanClick(data.canClick && data.active);
   _onClick = std::move(data.onClick);
   _adIcon->SetActive(data.isAd);
