@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
@@ -72,8 +73,20 @@ std::string MedalOfPlace(int place) {
   return {};
 }
 
-bool IsBlank(const std::string& text) {
-  return std::ranges::all_of(text, [](char letter) { return letter == ' ' || letter == '\t' || letter == '\n'; });
+/// Blank also when its only letters are the wide or unbreakable spaces that a keyboard or a paste may give.
+bool IsBlank(std::string_view text) {
+  static constexpr std::string_view kWideSpaces[] = {"\u00A0", "\u2007", "\u202F", "\u3000", "\u200B", "\uFEFF"};
+  while (!text.empty()) {
+    if (std::string_view(" \t\n\r\v\f").find(text.front()) != std::string_view::npos) {
+      text.remove_prefix(1);
+      continue;
+    }
+    const auto wide =
+        std::ranges::find_if(kWideSpaces, [text](std::string_view space) { return text.starts_with(space); });
+    if (wide == std::end(kWideSpaces)) return false;
+    text.remove_prefix(wide->size());
+  }
+  return true;
 }
 
 }  // namespace

@@ -123,11 +123,13 @@ TEST_F(RaceTest, EveryPlaceOfTheFieldHasAReward) {
 }
 
 TEST_F(RaceTest, ABlankNameIsRefusedWithAReasonAndAnyOtherIsKeptAsTyped) {
-  for (const char* blank : {"", "   ", " \t "}) {
+  // The wide and unbreakable spaces of other keyboards, too.
+  for (const char* blank : {"", "   ", " \t\r\n ", "\u3000\u3000", " \u00A0", "\u200B"}) {
     std::string refusal;
     EXPECT_FALSE(PlayModeManager::SetPlayerName(blank, &refusal)) << '"' << blank << '"';
     EXPECT_FALSE(refusal.empty());
   }
+  EXPECT_TRUE(PlayModeManager::SetPlayerName("\u3000\u30DC"));
   EXPECT_TRUE(PlayModeManager::SetPlayerName(" <color=#f00>Bo</color> "));
   EXPECT_EQ(PlayModeManager::GetPlayerName(), " <color=#f00>Bo</color> ");
 }
