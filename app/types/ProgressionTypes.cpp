@@ -14,6 +14,8 @@
 #include "game/Scripts/PopUps/Runes/PopUpRuneProfile.h"
 #include "game/Scripts/PopUps/Runes/PopUpRuneReset.h"
 #include "game/Scripts/PopUps/Runes/PopUpRuneTotalBoost.h"
+#include "game/Scripts/PopUps/Skills/PopUpSkillGachaResult.h"
+#include "game/Scripts/PopUps/Skills/PopUpSkillProfile.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
 #include "game/Scripts/Progression/Cards/CardTileView.h"
 #include "game/Scripts/Progression/Cards/OwnedCardListManager.h"
@@ -32,6 +34,10 @@
 #include "game/Scripts/Progression/RankUp/UnlockEvolution.h"
 #include "game/Scripts/Progression/Runes/RuneListManager.h"
 #include "game/Scripts/Progression/Runes/RuneView.h"
+#include "game/Scripts/Progression/Skills/EquippedIconView.h"
+#include "game/Scripts/Progression/Skills/OwnedSkillListManager.h"
+#include "game/Scripts/Progression/Skills/SkillGachaManager.h"
+#include "game/Scripts/Progression/Skills/SkillTileView.h"
 #include "game/Scripts/Progression/Upgrades/DeckUpgradeManager.h"
 #include "game/Scripts/Progression/Upgrades/OtherLvUpTile.h"
 #include "game/Scripts/Progression/Upgrades/SoldierUnlockTile.h"
@@ -54,6 +60,8 @@ void AddProgressionTypes(TypeRegistry& types) {
   types.Add<HeroTabPresenter, HeroView, HeroTileView, EquipmentView, HeroEquipmentTileView>();
   types.Add<PopUpHeroList, PopUpHeroGachaResult, PopUpHeroEquip, PopUpEquipmentList, PopUpEquipmentProfile,
             PopUpHeroEquipmentTotalBoost>();
+  types.Add<SkillGachaManager, SkillTileView, OwnedSkillListManager, EquippedIconView>();
+  types.Add<PopUpSkillGachaResult, PopUpSkillProfile>();
   types.Add<CardTabBadgePresenter, CardSkillTabBadgePresenter, CardHeroTabBadgePresenter, FirstGachaBadgePresenter>();
 }
 

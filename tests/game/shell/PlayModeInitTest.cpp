@@ -83,12 +83,6 @@ TEST_F(PlayModeInitTest, ARaceHasItsOwnLocksAndOnlyAJoinedOneIsLeftByTheBackButt
   EXPECT_EQ(TextAt("tab-card/caption"), "Story 3\nRank 1");
   Stage().Timeline = 2;
   SwitchTo(ModeWQ::Race);
-  // Nor can it open while the skills have nothing to show yet.
-  EXPECT_THAT(LocksOf(Footer()), ElementsAre(0, 3));
-  ReadyAfterBattle(20);
-  EXPECT_EQ(TextAt("tab-card/caption"), "Coming soon");
-  FillCardPages();
-  SwitchTo(ModeWQ::Race);
   EXPECT_THAT(LocksOf(Footer()), ElementsAre(0));
 
   Click("back");

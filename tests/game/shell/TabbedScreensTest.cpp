@@ -19,17 +19,21 @@ class TabbedScreensTest : public ShellTest {
 };
 
 TEST_F(TabbedScreensTest, TheCardScreensSubTabsOpenWithTheStoryAndItReopensOnItsDefault) {
-  Stage().Timeline = 2;
+  Stage().Timeline = 1;
   Start();
   Reopen(FooterTab::kCard);
   EXPECT_THAT(CardLocks(), ElementsAre(1, 2, 3));
-  EXPECT_EQ(TextAt("subtab-skills/caption"), "Coming soon");
-  EXPECT_EQ(TextAt("subtab-runes/caption"), "Story 7\nRank 1");
+  EXPECT_EQ(TextAt("subtab-skills/caption"), "Story 3\nRank 1");
 
-  FillCardPages();
+  Stage().Timeline = 2;
   Reopen(FooterTab::kCard);
   EXPECT_THAT(CardLocks(), ElementsAre(2, 3));
   EXPECT_EQ(TextAt("subtab-runes/caption"), "Story 7\nRank 1");
+  // A sub-tab that the story has opened but whose page is still empty can only say that it is on its way.
+  Stage().Timeline = 6;
+  Reopen(FooterTab::kCard);
+  EXPECT_THAT(CardLocks(), ElementsAre(2, 3));
+  EXPECT_EQ(TextAt("subtab-runes/caption"), "Coming soon");
 
   Click("subtab-skills");
   EXPECT_EQ(TextAt("title"), "Skills");

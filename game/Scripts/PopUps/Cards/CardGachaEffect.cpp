@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/Scripts/Progression/Cards/CardTileView.h"
+#include "game/Scripts/UIs/Widgets/RevealRows.h"
 
 namespace vesk {
 namespace {
@@ -63,14 +64,7 @@ void CardGachaEffect::ShowResult(const std::vector<CardData>& cards) {
     _cardParents[i]->SetActive(i < viewCardNum);
     TileAt(_cardTileViews, i).GetNode().SetActive(i < viewCardNum);
   }
-  // A row of slots with none in use would still take its room.
-  for (const Ref<Node>& slot : _cardParents) {
-    Node* row = slot->Parent();
-    if (!row) continue;
-    bool isUsed = false;
-    for (const Node& child : row->Children()) isUsed = isUsed || child.IsActive();
-    row->SetActive(isUsed);
-  }
+  FoldEmptyRows(_cardParents);
   _skipButton->GetNode().SetActive(true);
   _isLanded = false;
   _isFinished = false;

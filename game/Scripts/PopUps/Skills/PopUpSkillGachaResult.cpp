@@ -1,0 +1,78 @@
+#include "game/Scripts/PopUps/Skills/PopUpSkillGachaResult.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "framework/Sound/SoundManager.h"
+#include "framework/Util/RoutineRunner.h"
+#include "game/Scripts/Progression/Skills/SkillTileView.h"
+#include "game/Scripts/UIs/Widgets/RevealRows.h"
+
+namespace vesk {
+
+void PopUpSkillGachaResult::Describe(Fields& f) {
+  PopUpBase::Describe(f);
+  f("skillTileViews", _skillTileViews);
+  f.Optional("skipButton", _skipButton);
+  f("firstDelay", _firstDelay);
+  f("showDelayNormal", _showDelayNormal);
+  f("showDelayNew", _showDelayNew);
+  f.Optional("showSound", _showSound);
+  f.Optional("newSound", _newSound);
+  f.Check(!_skillTileViews.empty(), "a result needs a tile");
+}
+
+void PopUpSkillGachaResult::Started() {
+  PopUpBase::Started();
+  if (_skipButton) _skipButton->OnClick.Add(this, &PopUpSkillGachaResult::Skip);
+}
+
+void PopUpSkillGachaResult::Open(Callback onClose, Callback onApply) {
+  for (const Ref<SkillTileView>& tile : _skillTileViews) tile->Hide();
+  SetCloseButtons(false);
+  PopUpBase::Open(std::move(onClose), std::move(onApply));
+}
+
+void PopUpSkillGachaResult::ShowResult(std::vector<SkillData> skills) {
+  _skills = std::move(skills);
+  std::vector<Ref<Node>> places;
+  for (std::size_t i = 0; i < _skillTileViews.size(); ++i) {
+    _skillTileViews[i]->GetNode().SetActive(i < _skills.size());
+    places.emplace_back(&_skillTileViews[i]->GetNode());
+  }
+  FoldEmptyRows(places);
+  if (_skipButton) _skipButton->GetNode().SetActive(true);
+  _reveal.Stop();
+  // On the runner, so that the close buttons come back even when the pop-up is shut meanwhile.
+  _reveal = RoutineRunner::Instance()->Run(Reveal());
+}
+
+Routine PopUpSkillGachaResult::Reveal() {
+  co_await Seconds{_firstDelay};
+  for (std::size_t i = 0; i < _skills.size() && i < _skillTileViews.size(); ++i) {
+    const SkillData& skill = _skills[i];
+    SkillTileView& tile = *_skillTileViews[i];
+    tile.SetUP(skill, false, {});
+    tile.Show();
+    const SoundName& sound = skill.IsNew ? _newSound : _showSound;
+    if (!sound.IsEmpty()) SoundManager::Instance()->Play(sound);
+    co_await Seconds{skill.IsNew ? _showDelayNew : _showDelayNormal};
+  }
+  SetCloseButtons(true);
+}
+
+void PopUpSkillGachaResult::Skip() {
+  if (!_reveal.IsRunning()) return;
+  _reveal.Stop();
+  for (std::size_t i = 0; i < _skills.size() && i < _skillTileViews.size(); ++i) {
+    _skillTileViews[i]->SetUP(_skills[i], true, {});
+  }
+  SetCloseButtons(true);
+}
+
+void PopUpSkillGachaResult::SetCloseButtons(bool isShown) {
+  for (const Ref<Button>& button : _closeButtons) button->GetNode().SetActive(isShown);
+  if (_skipButton) _skipButton->GetNode().SetActive(!isShown);
+}
+
+}  // namespace vesk

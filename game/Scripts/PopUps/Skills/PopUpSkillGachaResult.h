@@ -1,0 +1,45 @@
+/// Shows what a skill draw drew: the tiles fade in one by one, a new skill with a longer pause and a brighter sound.
+/// Its close buttons stay hidden until the last tile is in, or until the player skips.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/SoundName.h"
+#include "framework/Architecture/Flow/PopUp/PopUpBase.h"
+#include "game/Scripts/Battle/Skills/SkillData.h"
+
+namespace vesk {
+
+class SkillTileView;
+
+class PopUpSkillGachaResult : public PopUpBase {
+ public:
+  void Describe(Fields& f) override;
+
+  std::string_view Key() const override { return PopUpKey::GACHA_RESULT_SKILL; }
+
+  void Open(Callback onClose = {}, Callback onApply = {}) override;
+  /// Skills beyond the number of tiles are not shown.
+  void ShowResult(std::vector<SkillData> skills);
+  /// Shows every tile at once.
+  void Skip();
+
+  bool IsRevealing() const { return _reveal.IsRunning(); }
+
+ private:
+  void Started() override;
+  Routine Reveal();
+  void SetCloseButtons(bool isShown);
+
+  std::vector<Ref<SkillTileView>> _skillTileViews;
+  Ref<Button> _skipButton;
+  float _firstDelay = 0.6F;
+  float _showDelayNormal = 0.2F;
+  float _showDelayNew = 0.8F;
+  SoundName _showSound;
+  SoundName _newSound;
+  std::vector<SkillData> _skills;
+  RoutineHandle _reveal;
+};
+
+}  // namespace vesk

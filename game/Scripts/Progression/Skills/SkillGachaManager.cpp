@@ -1,0 +1,182 @@
+#include "game/Scripts/Progression/Skills/SkillGachaManager.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Format.h"
+#include "engine/core/PerRun.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/Architecture/Flow/PopUp/PopUpManager.h"
+#include "framework/Architecture/MasterData.h"
+#include "framework/Architecture/Models/Models.h"
+#include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
+#include "framework/EventSystem/EventManager.h"
+#include "framework/Localize/Localizer.h"
+#include "framework/RemoteConfig/GameConstant.h"
+#include "framework/Util/DoubleExtentions.h"
+#include "framework/Util/ShuffleExtensions.h"
+#include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
+#include "game/Scripts/Models/Collection/ModelOwnedSkills.h"
+#include "game/Scripts/PopUps/Skills/PopUpSkillGachaResult.h"
+#include "game/Scripts/UIs/Widgets/LockNotice.h"
+
+namespace vesk {
+namespace {
+
+constexpr int kTenDraw = 10;
+constexpr int kTestDraws = 500;
+
+struct DrawSignals {
+  Signal<const SkillData&> onDrawSkill;
+  Signal<> onGacha1;
+  Signal<> onGacha10;
+};
+
+DrawSignals& Signals() { return PerRun<DrawSignals>(); }
+
+ModelOwnedSkills& Skills() { return GetModel<ModelOwnedSkills>(); }
+ModelWalletDouble& Wallet() { return GetModel<ModelWalletDouble>(); }
+double Potions() { return Wallet().GetCount(CurrencyKindDouble::Potion); }
+
+/// Levels that the collected copies would already buy count as reached.
+bool CanGrow(const SkillInfo& skill) {
+  const OwnedSkillData* owned = Skills().Data.Owneds.Find(skill.ID);
+  return !owned || (owned->Lv < SkillInfo::MaxLevel && owned->GetUpAfterLv() < SkillInfo::MaxLevel);
+}
+
+/// The queue comes first and knows no maximum. An entry that the tables lost is passed over.
+const SkillInfo* NextQueued(SkillListInfo& list) {
+  while (!list.NextSkillQueue.empty()) {
+    const Ref<SkillInfo> next = list.NextSkillQueue.front();
+    list.NextSkillQueue.erase(list.NextSkillQueue.begin());
+    if (next) return next.Get();
+  }
+  return nullptr;
+}
+
+const SkillInfo* RandomCandidate(const SkillListInfo& list) {
+  std::vector<const SkillInfo*> candidates;
+  for (const Ref<SkillInfo>& skill : list.SkillInfos) {
+    if (CanGrow(*skill)) candidates.push_back(skill.Get());
+  }
+  if (candidates.empty()) return nullptr;
+  ShuffleExtensions::Shuffle(candidates);
+  return candidates.front();
+}
+
+std::vector<SkillData> DrawTimes(int count) {
+  std::vector<SkillData> drawn;
+  for (int i = 0; i < count; ++i) {
+    if (auto skill = SkillGachaManager::DrawSkill()) drawn.push_back(std::move(*skill));
+  }
+  return drawn;
+}
+
+/// The skills and the potions reach the disk in one commit, before anything is shown: a player who quits during the
+/// reveal keeps what was drawn and has paid for it once.
+void SaveDraw() {
+  Skills().Save();
+  Wallet().Save();
+  Models::Instance()->Save();
+}
+
+void ShowResult(const std::vector<SkillData>& skills, PopUpBase::Callback onClose) {
+  PopUpManager& popUps = *PopUpManager::Instance();
+  popUps.Open(PopUpKey::GACHA_RESULT_SKILL, std::move(onClose));
+  if (const Ref<PopUpSkillGachaResult> result = popUps.Get<PopUpSkillGachaResult>(PopUpKey::GACHA_RESULT_SKILL)) {
+    result->ShowResult(skills);
+  }
+}
+
+}  // namespace
+
+void SkillGachaManager::Describe(Fields& f) {
+  f("gacha", _gacha);
+  f("gachaCount", _gachaCount);
+  f("gacha10", _gacha10);
+  f("gacha10Count", _gacha10Count);
+  f("gemCount", _gemCount);
+  f.Operation("Gacha500", [this] { Gacha500(); });
+}
+
+Signal<const SkillData&>& SkillGachaManager::OnDrawSkill() { return Signals().onDrawSkill; }
+Signal<>& SkillGachaManager::OnGacha1() { return Signals().onGacha1; }
+Signal<>& SkillGachaManager::OnGacha10() { return Signals().onGacha10; }
+
+std::optional<SkillData> SkillGachaManager::DrawSkill() {
+  SkillListInfo& list = GetData<SkillListInfo>();
+  const SkillInfo* skill = NextQueued(list);
+  if (!skill) skill = RandomCandidate(list);
+  if (!skill) return std::nullopt;
+
+  auto& owneds = Skills().Data.Owneds;
+  const bool isNew = !owneds.Contains(skill->ID);
+  if (isNew) {
+    // The first copy unlocks the skill and counts as no progress.
+    owneds[skill->ID] = OwnedSkillData(skill->ID);
+  } else {
+    ++owneds.At(skill->ID).Progress;
+  }
+  SkillData drawn(*skill, owneds.At(skill->ID), /*isEquipped=*/false, isNew);
+  OnDrawSkill().Raise(drawn);
+  return drawn;
+}
+
+void SkillGachaManager::Woke() {
+  _gacha->OnClick.Add(this, &SkillGachaManager::Gacha);
+  _gacha10->OnClick.Add(this, &SkillGachaManager::Gacha10);
+  const GameConstant& tuning = GameConstant::Get();
+  _gachaCount->SetText(ToText(tuning.NeedPotionToBuySkill));
+  _gacha10Count->SetText(ToText(tuning.NeedPotionToBuySkill10));
+  Wallet().OnValueChanged.Add(this, &SkillGachaManager::OnWalletChanged);
+  Refresh();
+}
+
+void SkillGachaManager::OnWalletChanged(CurrencyKindDouble kind, double /*before*/, double /*after*/) {
+  if (kind == CurrencyKindDouble::Potion) Refresh();
+}
+
+void SkillGachaManager::Refresh() {
+  const GameConstant& tuning = GameConstant::Get();
+  const double potions = Potions();
+  _gacha->SetInteractable(potions >= tuning.NeedPotionToBuySkill);
+  _gacha10->SetInteractable(potions >= tuning.NeedPotionToBuySkill10);
+  _gemCount->SetText(ToText(potions));
+}
+
+void SkillGachaManager::Gacha() { PaidDraw(1, GameConstant::Get().NeedPotionToBuySkill, *_gacha, true, OnGacha1()); }
+
+void SkillGachaManager::Gacha10() {
+  PaidDraw(kTenDraw, GameConstant::Get().NeedPotionToBuySkill10, *_gacha10, false, OnGacha10());
+}
+
+void SkillGachaManager::PaidDraw(int count, int price, Button& button, bool mayBeFirst, Signal<>& onDone) {
+  _dummy.clear();
+  if (!Wallet().CanUse(CurrencyKindDouble::Potion, price)) return;
+  const bool isFirst = mayBeFirst && Skills().Data.Owneds.empty();
+  _dummy = DrawTimes(count);
+  // Potions are taken only for a draw that gives something.
+  if (_dummy.empty()) {
+    LockNotice::Answer(button.GetNode(), Localizer::Localize("skill_draw_all_maxed"));
+    return;
+  }
+  Wallet().TryUse(CurrencyKindDouble::Potion, price);
+  SaveDraw();
+  ShowResult(_dummy, isFirst ? PopUpBase::Callback([] { Ev::EventManager::TriggerEvent("EndFirstSkillGacha"); })
+                             : PopUpBase::Callback());
+  _gemCount->SetText(ToText(Potions()));
+  if (isFirst) Ev::EventManager::TriggerEvent("DrawFirstSkillGacha");
+  onDone.Raise();
+}
+
+void SkillGachaManager::Gacha500() {
+  _dummy = DrawTimes(kTestDraws);
+  if (_dummy.empty()) return;
+  Wallet().TryUse(CurrencyKindDouble::Potion, GameConstant::Get().NeedPotionToBuySkill10);
+  SaveDraw();
+  ShowResult(_dummy, {});
+  _gemCount->SetText(ToText(Potions()));
+  OnGacha10().Raise();
+}
+
+}  // namespace vesk
