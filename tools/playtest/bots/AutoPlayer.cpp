@@ -17,13 +17,16 @@
 #include "game/Scripts/MasterDatas/Cards/CardListInfo.h"
 #include "game/Scripts/MasterDatas/Heroes/HeroListInfo.h"
 #include "game/Scripts/MasterDatas/Skills/RuneListInfo.h"
+#include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/Models/Collection/ModelOwnedCards.h"
 #include "game/Scripts/Models/Collection/ModelOwnedHero.h"
+#include "game/Scripts/Models/Collection/ModelOwnedSkills.h"
 #include "game/Scripts/Models/Collection/ModelRuneProgress.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 #include "game/Scripts/Models/Progress/TutorialBattleFlag.h"
+#include "game/Scripts/Progression/Skills/OwnedSkillListManager.h"
 #include "game/Scripts/Progression/Upgrades/DeckUpgradeManager.h"
 #include "game/SeasonPass/ModelSeasonPass.h"
 #include "game/Tutorial/TutorialManager.h"
@@ -54,6 +57,11 @@ constexpr std::string_view kSlotButtons[] = {"slot-weapon", "slot-weapon2",  "sl
                                              "slot-helmet", "slot-necklace", "slot-ring"};
 constexpr EquipmentSlot kSlots[] = {EquipmentSlot::Weapon, EquipmentSlot::Weapon2,  EquipmentSlot::Armor,
                                     EquipmentSlot::Helmet, EquipmentSlot::Necklace, EquipmentSlot::Ring};
+constexpr std::string_view kSkillButtons[] = {"skill-0", "skill-1", "skill-2"};
+/// A skill is worth its one use once this many enemies are on the road.
+constexpr int kEnemiesWorthASkill = 3;
+/// Pixels that scroll the skill list by about a row of tiles.
+constexpr float kSkillRowPixels = 300;
 
 // The player acts only by taps. What it would read off the screen, it takes from the models and tables.
 
@@ -145,6 +153,23 @@ bool SlotWantsALook(EquipmentSlot slot) {
   return best && (best->CanLvUp() || !best->Data().IsEquipped);
 }
 
+const OwnedSkillListData& Skills() { return GetModel<ModelOwnedSkills>().Data; }
+
+bool CanDrawSkill() { return Potions() >= GameConstant::Get().NeedPotionToBuySkill; }
+
+bool HasFreeSlot() {
+  return std::ssize(Skills().Equipped) < OwnedSkillListManager::SlotCount() &&
+         Skills().Owneds.size() > Skills().Equipped.size();
+}
+
+/// An owned skill whose copies buy its next level, as its tile's sign says.
+std::optional<int> SkillToLevel() {
+  for (const auto& [id, owned] : Skills().Owneds) {
+    if (owned.Lv < SkillInfo::MaxLevel && owned.CanLvUp() && GetData<SkillListInfo>().GetSkillInfo(id)) return id;
+  }
+  return std::nullopt;
+}
+
 int Standing(const SoldierList& side) {
   return static_cast<int>(
       std::ranges::count_if(side, [](const Ref<Soldier>& soldier) { return soldier && !soldier->IsKilled(); }));
@@ -204,6 +229,7 @@ BattleReport AutoPlayer::PlayBattle() {
   report.bought += RaiseRunes();
   report.bought += LookAfterHeroes();
   report.heroes = static_cast<int>(Heroes().GetHeroDataList().size());
+  report.bought += CollectSkills();
   GetReady();
   ClaimSeasonPass();
   return report;
@@ -223,6 +249,7 @@ void AutoPlayer::Fight(BattleReport& report, bool tapWhateverLightsUp) {
     }
     // The hero goes out as soon as the button offers it.
     TapIfReady("hero");
+    if (!tapWhateverLightsUp) UseSkills();
     WatchTheRoad(report);
   }
   report.seconds = Time::Now() - start;
@@ -235,6 +262,13 @@ void AutoPlayer::WatchTheRoad(BattleReport& report) {
     _session.Frames();
     report.playerCrowd = std::max(report.playerCrowd, Standing(stage->PlayerList));
     report.enemyCrowd = std::max(report.enemyCrowd, Standing(stage->EnemyList));
+  }
+}
+
+void AutoPlayer::UseSkills() {
+  if (Standing(StageReferrence::Instance()->EnemyList) < kEnemiesWorthASkill) return;
+  for (const std::string_view button : kSkillButtons) {
+    if (TapIfReady(button)) return;
   }
 }
 
@@ -504,6 +538,53 @@ int AutoPlayer::CollectCards() {
   }
   TapIfReady("tab-battle");
   return bought;
+}
+
+int AutoPlayer::CollectSkills() {
+  if (!ModelLevelOfStage::IsUnlockSkill() || !(CanDrawSkill() || HasFreeSlot() || SkillToLevel())) return 0;
+  while (AnswerPrompt()) _session.Wait(kGlanceSeconds);
+  if (!TapIfReady("tab-card")) return 0;
+  _session.Wait(kGlanceSeconds);
+  OpenSubTab("subtab-skills");
+  int bought = 0;
+  for (int draws = 0; draws < kMostDrawsAtOnce && (TapIfReady("skill-draw-10") || TapIfReady("skill-draw-1"));
+       ++draws) {
+    ++bought;
+    for (const Patience patience(Player::kPatienceSeconds, "the skills' reveal");
+         !_player.IsReady("GACHA_RESULT_SKILL/close");) {
+      patience.Check();
+      if (!TapIfReady("GACHA_RESULT_SKILL/skip")) _session.Wait(kGlanceSeconds);
+    }
+    _player.Tap("GACHA_RESULT_SKILL/close");
+    _session.Wait(kGlanceSeconds);
+  }
+  for (int levels = 0; levels < kMostDrawsAtOnce; ++levels) {
+    const std::optional<int> skill = SkillToLevel();
+    if (!skill || !TapSkillTile(*skill)) break;
+    _session.Wait(kGlanceSeconds);
+    while (TapIfReady("SKILL_PROFILE/upgrade")) ++bought;
+    ClearWayTo("tab-battle");
+  }
+  // The player takes the first skill that it has not yet taken.
+  for (const auto& [id, owned] : Skills().Owneds) {
+    if (!HasFreeSlot()) break;
+    if (std::ranges::count(Skills().Equipped, id) > 0 || !TapSkillTile(id)) continue;
+    _session.Wait(kGlanceSeconds);
+    TapIfReady("SKILL_PROFILE/equip");
+    ClearWayTo("tab-battle");
+  }
+  TapIfReady("tab-battle");
+  return bought;
+}
+
+bool AutoPlayer::TapSkillTile(int id) {
+  const std::string tile = fmt::format("content/skill-{}", id);
+  // The list shows a row or two: the player scrolls down, and back up, to find the tile.
+  for (const float scroll : {0.0F, -kSkillRowPixels, 2 * kSkillRowPixels}) {
+    if (scroll != 0) _player.Drag("skill-collection/list", {0, scroll});
+    if (TapIfReady(tile)) return true;
+  }
+  return false;
 }
 
 }  // namespace vesk

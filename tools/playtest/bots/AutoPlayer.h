@@ -41,6 +41,8 @@ class AutoPlayer {
  private:
   void Fight(BattleReport& report, bool tapWhateverLightsUp);
   int ChooseSoldier(int previous);
+  /// One skill at a time, when the road is busy enough to be worth it.
+  void UseSkills();
   void WatchTheRoad(BattleReport& report);
   void Claim(BattleReport& report);
   void ClaimSeasonPass();
@@ -59,6 +61,10 @@ class AutoPlayer {
   int EquipBestPieces();
   /// Taps `path` once it shows, as a pop-up that is still opening needs.
   bool TapWhenReady(std::string_view path);
+  /// Draws skills while the potions last, raises those whose copies buy a level and fills the open slots.
+  int CollectSkills();
+  /// Scrolls the skill list to the tile if it must.
+  bool TapSkillTile(int id);
 
   /// Answers prompts until the node can be tapped.
   void ClearWayTo(std::string_view path);
