@@ -42,6 +42,8 @@ void SkillTileView::Describe(Fields& f) {
   f("upgradableSign", _upgradableSign);
   f("progressNegativeColor", _progressNegativeColor);
   f("progressActiveColor", _progressActiveColor);
+  f.Optional("newGlow", _newGlow);
+  f("glowsWhenNew", _glowsWhenNew);
   f("cardShowDuration", _cardShowDuration);
   f.Check(_cardShowDuration > 0, "cardShowDuration must be above 0");
 }
@@ -65,6 +67,7 @@ void SkillTileView::SetUP(const SkillData& data, bool isShow, std::function<void
     _progressCount->SetText(Format("{0}/{1}", data.Progress, data.MaxProgress));
   }
   _newObject->SetActive(data.IsNew);
+  if (_newGlow) _newGlow->SetActive(data.IsNew && _glowsWhenNew);
   _fade.Stop();
   _canvasGroup->SetAlpha(isShow ? 1 : 0);
   _equippedSign->SetActive(data.IsEquipped);

@@ -38,6 +38,9 @@ class SkillTileView : public Component {
   Ref<Node> _newObject;
   Ref<Button> _button;
   Ref<Node> _upgradableSign;
+  /// Behind a new skill, where the tile asks for it.
+  Ref<Node> _newGlow;
+  bool _glowsWhenNew = false;
   Color _progressNegativeColor;
   Color _progressActiveColor;
   /// Seconds of the fade-in.
