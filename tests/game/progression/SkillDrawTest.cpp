@@ -6,6 +6,7 @@
 #include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
 #include "game/Scripts/Models/Collection/ModelOwnedSkills.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
+#include "game/Scripts/PopUps/Battle/PopUpTips.h"
 #include "game/Scripts/PopUps/Skills/PopUpSkillGachaResult.h"
 #include "game/Scripts/PopUps/Skills/PopUpSkillProfile.h"
 #include "game/Scripts/Progression/Skills/OwnedSkillListManager.h"
@@ -293,6 +294,23 @@ TEST_F(SkillDrawTest, AResultWithMoreSkillsThanTilesRevealsOnlyAsManyAsItHas) {
   result.ShowResult({drawn.front()});
   EXPECT_FALSE(Shows("drawn-2"));
   EXPECT_FALSE(Shows("GACHA_RESULT_SKILL/row-2")) << "an unused row takes no room";
+}
+
+TEST_F(SkillDrawTest, TheTipsAfterADungeonLossLeadToTheSkillsOnceTheirSubTabIsOpen) {
+  Launch();
+  PopUpManager& popUps = *PopUpManager::Instance();
+  for (const int timeline : {0, kSkillTabStory}) {
+    GetModel<ModelLevelOfStage>().Data.Timeline = timeline;
+    popUps.Get<PopUpTips>(PopUpKey::Tips)->SetIsDungeon(true);
+    popUps.Open(PopUpKey::Tips);
+    session.Wait(0.5);
+    EXPECT_EQ(Shows("tip-skill"), timeline == kSkillTabStory) << timeline;
+    if (timeline != kSkillTabStory) you.Tap("Tips/close");
+  }
+  you.Tap("tip-skill/go");
+  session.Wait(0.5);
+  EXPECT_TRUE(Shows("skill-draw-1"));
+  EXPECT_FALSE(Shows("Tips/close"));
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ bool IsOpen(int footerTab) {
   return !References::Instance()->FooterTabs().TabCells().at(static_cast<std::size_t>(footerTab))->IsLocked();
 }
 
+/// The skill tips lead to the skills' sub-tab, which opens later than the Card tab.
+bool AreSkillsOpen() {
+  const auto* screen = ScreenManager::Instance()->GetScreen<ScreenCard>(FooterTab::kCard);
+  return IsOpen(FooterTab::kCard) && screen && screen->IsTabOpen(ScreenCard::kSkillsTab);
+}
+
 }  // namespace
 
 void PopUpTips::Describe(Fields& f) {
@@ -70,8 +76,8 @@ void PopUpTips::Enabled() {
   _tipsMisson->SetActive(!aboutSkills && !aboutDungeon);
   _tipsDungeon->SetActive(aboutDungeon && IsOpen(FooterTab::kDungeon));
   _tipsCard->SetActive(!aboutSkills && IsOpen(FooterTab::kCard));
-  _tipsSkill->SetActive(aboutSkills && IsOpen(FooterTab::kCard));
-  _tipsSkillUpgrade->SetActive(aboutSkills && IsOpen(FooterTab::kCard));
+  _tipsSkill->SetActive(aboutSkills && AreSkillsOpen());
+  _tipsSkillUpgrade->SetActive(aboutSkills && AreSkillsOpen());
 }
 
 void PopUpTips::OpenCard() { OpenCardScreen(ScreenCard::kCardsTab); }
