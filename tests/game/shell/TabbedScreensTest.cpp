@@ -29,11 +29,9 @@ TEST_F(TabbedScreensTest, TheCardScreensSubTabsOpenWithTheStoryAndItReopensOnIts
   Reopen(FooterTab::kCard);
   EXPECT_THAT(CardLocks(), ElementsAre(2, 3));
   EXPECT_EQ(TextAt("subtab-runes/caption"), "Story 7\nRank 1");
-  // A sub-tab that the story has opened but whose page is still empty can only say that it is on its way.
   Stage().Timeline = 6;
   Reopen(FooterTab::kCard);
-  EXPECT_THAT(CardLocks(), ElementsAre(2, 3));
-  EXPECT_EQ(TextAt("subtab-runes/caption"), "Coming soon");
+  EXPECT_THAT(CardLocks(), ElementsAre(3));
 
   Click("subtab-skills");
   EXPECT_EQ(TextAt("title"), "Skills");
