@@ -38,12 +38,21 @@ struct HeroMissionDifficultyData {
   std::string Reward;
   int RewardNum = 0;
   vesk::Color Color;
+
+  /// The chance in per cent with `heroes` sent, at most 100.
+  float Chance(int heroes) const;
+  /// Whether a mission with `heroes` sent succeeds against `roll`, drawn from 0 to 100 with both ends included. A
+  /// chance of 100 succeeds whatever the roll.
+  bool IsSuccess(int heroes, float roll) const;
 };
 
 class HeroMissionDataList : public Asset {
  public:
   void Describe(Fields& f) override;
   void Check(ContentCheck& check) override;
+
+  /// The first entry of that difficulty, or null.
+  const HeroMissionDifficultyData* GetDifficultyData(vesk::Difficulty difficulty) const;
 
   std::vector<HeroMissionData> List;
   std::vector<HeroMissionDifficultyData> DifficultyData;
