@@ -1,6 +1,7 @@
 #include "tools/playtest/bots/AutoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <fmt/format.h>
@@ -16,6 +17,7 @@
 #include "game/Scripts/Battle/Units/Soldier.h"
 #include "game/Scripts/MasterDatas/Cards/CardListInfo.h"
 #include "game/Scripts/MasterDatas/Heroes/HeroListInfo.h"
+#include "game/Scripts/MasterDatas/Missions/HeroMissionDataList.h"
 #include "game/Scripts/MasterDatas/Skills/RuneListInfo.h"
 #include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
@@ -23,6 +25,7 @@
 #include "game/Scripts/Models/Collection/ModelOwnedHero.h"
 #include "game/Scripts/Models/Collection/ModelOwnedSkills.h"
 #include "game/Scripts/Models/Collection/ModelRuneProgress.h"
+#include "game/Scripts/Models/Missions/ModelHeroMission.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 #include "game/Scripts/Models/Progress/TutorialBattleFlag.h"
@@ -228,6 +231,7 @@ BattleReport AutoPlayer::PlayBattle() {
   report.bought += CollectCards();
   report.bought += RaiseRunes();
   report.bought += LookAfterHeroes();
+  RunHeroMissions();
   report.heroes = static_cast<int>(Heroes().GetHeroDataList().size());
   report.bought += CollectSkills();
   GetReady();
@@ -408,6 +412,71 @@ int AutoPlayer::LookAfterHeroes() {
   const int levelled = EquipBestPieces();
   TapIfReady("tab-battle");
   return drawn + levelled;
+}
+
+namespace {
+
+HeroMissionProgressDatas& HeroMissions() { return GetModel<ModelHeroMission>().Data; }
+
+bool AreHeroMissionsOpen() {
+  return GetModel<ModelLevelOfStage>().Data.Timeline + 1 >= GameConstant::Get().DataDic.At("UnlockHeroMission");
+}
+
+/// The heroes who neither fight nor are away.
+std::vector<int> HeroesAtHome() {
+  std::vector<int> ids;
+  for (const OwnedHero& hero : Heroes().GetHeroDataList()) {
+    if (!hero.Data().IsEquipped && !HeroMissions().IsGoingMission(hero.ID())) ids.push_back(hero.ID());
+  }
+  return ids;
+}
+
+bool HasMissionResult() {
+  return std::ranges::any_of(HeroMissions().List,
+                             [](const auto& entry) { return !entry.second.IsHide && entry.second.IsEnd(); });
+}
+
+}  // namespace
+
+void AutoPlayer::RunHeroMissions() {
+  if (!AreHeroMissionsOpen() || (!HasMissionResult() && HeroesAtHome().empty())) return;
+  while (AnswerPrompt()) _session.Wait(kGlanceSeconds);
+  if (!TapIfReady("tab-card")) return;
+  _session.Wait(kGlanceSeconds);
+  OpenSubTab("subtab-heroes");
+  if (!TapWhenReady("missions/open") || !_player.IsReady("HERO_MISSION/close")) return;
+
+  const HeroMissionDataList& table = GetData<HeroMissionDataList>();
+  for (const HeroMissionData& mission : table.List) {
+    const HeroMissionProgressData* record = HeroMissions().Get(mission.ID);
+    if (!record || record->IsHide || !record->IsEnd()) continue;
+    const std::string row = fmt::format("HERO_MISSION/mission-{}/go", mission.ID);
+    TapWhenReady(row);
+    // A card draw shows what it drew.
+    if (TapWhenReady("GACHA_RESULT/close")) ClearWayTo("HERO_MISSION/close");
+  }
+  for (const HeroMissionData& mission : table.List) {
+    const std::size_t free = HeroesAtHome().size();
+    if (free == 0) break;
+    if (HeroMissions().Get(mission.ID)) continue;
+    const HeroMissionDifficultyData* terms = table.GetDifficultyData(mission.Difficulty);
+    if (!terms || terms->SuccessRate <= 0) continue;
+    const auto sure = static_cast<std::size_t>(std::ceil(100 / terms->SuccessRate));
+    SendOnMission(mission.ID, static_cast<int>(std::min(free, sure)));
+  }
+  ClearWayTo("tab-battle");
+  TapIfReady("tab-battle");
+}
+
+void AutoPlayer::SendOnMission(int missionID, int heroes) {
+  if (!TapWhenReady(fmt::format("HERO_MISSION/mission-{}/go", missionID))) return;
+  if (!_player.IsReady("HeroMissionInfo/go")) TapWhenReady("HeroMissionInfo/go");
+  const std::vector<int> home = HeroesAtHome();
+  for (int i = 0; i < heroes && i < static_cast<int>(home.size()); ++i) {
+    TapWhenReady(fmt::format("HeroMissionInfo/hero-{}", home[i]));
+  }
+  TapWhenReady("HeroMissionInfo/go");
+  ClearWayTo("HERO_MISSION/close");
 }
 
 bool AutoPlayer::DrawHero() {

@@ -59,6 +59,10 @@ class AutoPlayer {
   bool DrawHero();
   void ChooseStrongestHero();
   int EquipBestPieces();
+  /// Takes what the hero missions have brought home, and sends the heroes who do not fight on the missions that are
+  /// free, as many to each as make it sure. No gems go on skips.
+  void RunHeroMissions();
+  void SendOnMission(int missionID, int heroes);
   /// Taps `path` once it shows, as a pop-up that is still opening needs.
   bool TapWhenReady(std::string_view path);
   /// Draws skills while the potions last, raises those whose copies buy a level and fills the open slots.
