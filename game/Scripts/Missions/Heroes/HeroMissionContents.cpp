@@ -180,8 +180,10 @@ void HeroMissionContents::Skip() {
   if (!GetModel<ModelWalletDouble>().TryUse(CurrencyKindDouble::Gem, difficultyData->SkipGem)) {
     PopUpManager& popUps = *PopUpManager::Instance();
     if (const Ref<PopUpItemLack> lack = popUps.Get<PopUpItemLack>(PopUpKey::ITEM_LACK)) {
+      // The shop opens over the tabs, so the list makes way; a move taken later, from elsewhere, leaves it alone.
       lack->onMove = [] {
-        if (const Ref<PopUpBase> list = PopUpManager::Instance()->Get<PopUpBase>(PopUpKey::HERO_MISSION)) list->Close();
+        const Ref<PopUpBase> list = PopUpManager::Instance()->Get<PopUpBase>(PopUpKey::HERO_MISSION);
+        if (list && list->GetNode().IsActive()) list->Close();
       };
     }
     return;
