@@ -141,8 +141,8 @@ void HeroMissionContents::ShowHeroes() {
     const auto hero = heroes.GetHeroData(id);
     if (!hero) continue;
     HeroView& view = _heroViewTemplate.Instantiate(_heroViewParent.Get());
+    // No action, and in colour: only a hero who cannot be chosen is greyed.
     view.SetHero(hero->Info());
-    view.SetInteractable(false);
     _heroViews.emplace_back(&view);
   }
 }

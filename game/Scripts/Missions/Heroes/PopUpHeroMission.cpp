@@ -157,13 +157,13 @@ void PopUpHeroMissionInfo::ViewUpdate() {
     if (view) view->GetNode().Destroy();
   }
   _heroSetViews.clear();
+  // The chosen heroes' icons take no action, and stay in colour: only a hero who cannot be chosen is greyed.
   for (const int id : progressData.HeroList) {
     const auto hero = Heroes().GetHeroData(id);
     if (!hero) continue;
     HeroView& view = _heroViewTemplate.Instantiate(_setParent.Get());
     view.GetNode().SetName(Format("chosen-{0}", id));
     view.SetHero(hero->Info());
-    view.SetInteractable(false);
     view.SetTutorialView(false);
     _heroSetViews.emplace_back(&view);
   }
@@ -197,7 +197,6 @@ void PopUpHeroMissionInfo::Toggle(HeroView& view) {
     HeroView& icon = _heroViewTemplate.Instantiate(_setParent.Get());
     icon.GetNode().SetName(Format("chosen-{0}", id));
     if (const auto hero = Heroes().GetHeroData(id)) icon.SetHero(hero->Info());
-    icon.SetInteractable(false);
     icon.SetTutorialView(false);
     _heroSetViews.emplace_back(&icon);
     view.SetMask(true);
