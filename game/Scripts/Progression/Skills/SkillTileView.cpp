@@ -54,7 +54,7 @@ void SkillTileView::Woke() {
 
 void SkillTileView::SetUP(const SkillData& data, bool isShow, std::function<void()> onClick) {
   _skillImage->SetSprite(data.Icon);
-  Localizer::Localize(*_level, "lv", data.Level + 1);
+  Localizer::Localize(*_level, "level_num", data.Level + 1);
   const bool isUpgradable = data.IsUpgradable();
   _progressBar->SetColor(isUpgradable ? _progressActiveColor : _progressNegativeColor);
   _upgradableSign->SetActive(isUpgradable);
