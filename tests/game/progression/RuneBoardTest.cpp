@@ -76,6 +76,20 @@ TEST_F(RuneBoardTest, CompletingARuneOpensTheRunesAboveThatGrowFromAnyCompletedR
   EXPECT_FALSE(session.Look().Find("RUNE_PROFILE/upgrade")->Get<Button>().Interactable());
 }
 
+// A table may lower a rune's last level under what a save holds: that rune is complete, and is raised no further.
+TEST_F(RuneBoardTest, ARuneSavedAboveItsLastLevelIsCompleteAndTakesNothing) {
+  Launch();
+  Wallet().SetCount(CurrencyKindDouble::RunePotion, 5);
+  Runes()._runeLevels = {{1, MaxLevelOf(1) + 2}};
+  OpenRunes();
+  EXPECT_TRUE(Shows("rune-1/done"));
+  you.Tap("rune-1");
+  you.Until("RUNE_PROFILE/complete");
+  EXPECT_FALSE(session.Look().Find("RUNE_PROFILE/upgrade")->Get<Button>().Interactable());
+  EXPECT_EQ(Balance(CurrencyKindDouble::RunePotion), 5);
+  EXPECT_EQ(Runes().GetLevel(1), MaxLevelOf(1) + 2);
+}
+
 TEST_F(RuneBoardTest, WithoutARunePotionNothingIsRaisedAndALockedRuneOffersNoButton) {
   Launch();
   OpenRunes();
