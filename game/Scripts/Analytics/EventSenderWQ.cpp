@@ -1,18 +1,25 @@
 #include "game/Scripts/Analytics/EventSenderWQ.h"
 
+#include <algorithm>
+
 #include "analytics/AttributionConnect.h"
 #include "engine/assets/Fields.h"
 #include "game/Scripts/Ads/RewardedAdBtn.h"
 #include "game/Scripts/Events/GameChannels.h"
 #include "game/Scripts/Models/Collection/ModelLevelOfGacha.h"
 #include "game/Scripts/Models/Collection/ModelRuneProgress.h"
+#include "game/Scripts/Models/Progress/ModelRaceProgress.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/PlayMode/RaceMemberProgress.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
+#include "game/SeasonPass/ModelSeasonPass.h"
 
 namespace vesk {
 namespace {
 
 PlayerDeckData& ClassicDeck() { return GetModel<ModelPlayerDeck>().Data; }
+RaceProgressData& Race() { return GetModel<ModelRaceProgress>().Data; }
+SeasonPassData& SeasonPass() { return GetModel<ModelSeasonPass>().Data; }
 
 /// The classic deck's mode, its rank and the story being played.
 EventParams ClassicDeckProgress() {
@@ -86,7 +93,6 @@ void EventSenderWQ::Started() {
   PlayModeManager::GetLevelOfStageData().OnTimelineChanged.Add(this, &EventSenderWQ::OnTimelineChanged);
   _onStartBattle->AddResponse(this, &EventSenderWQ::OnStartBattle);
   _onTutorialComplete->AddResponse(this, &EventSenderWQ::OnTutorialComplete);
-  _onClearMission->AddResponse(this, &EventSenderWQ::OnClearMission);
   RuneProgressData& runes = GetModel<ModelRuneProgress>().Data;
   runes.OnLevelUp.Add(this, [](int id, int level) {
     static const EventNameVariants variants{{{"rune_id", ""}, {"lv", ""}}};
@@ -97,6 +103,19 @@ void EventSenderWQ::Started() {
   _onWinBattle->AddResponse(this, &EventSenderWQ::OnWinBattle);
   _onLoseBattle->AddResponse(this, &EventSenderWQ::OnLoseBattle);
   _onRetireBattle->AddResponse(this, &EventSenderWQ::OnRetireBattle);
+  _onClearMission->AddResponse(this, &EventSenderWQ::OnClearMission);
+  // The race deck is reset in place when a race is joined or left, so these stay attached across races.
+  PlayerDeckData& race = Race().PlayerUpgradeProgress;
+  race.OnRankUp.Add(this, &EventSenderWQ::OnRaceRankUp);
+  race.OnLvOfCastleHPUp.Add(this, &EventSenderWQ::OnRaceLvOfCastleHPUp);
+  race.OnLvOfEnergyChargeSpeedUp.Add(this, &EventSenderWQ::OnRaceLvOfEnergyChargeSpeedUp);
+  if (const Ref<PlayModeManager> modes = PlayModeManager::Instance()) {
+    modes->OnRaceFinish.Add(this, &EventSenderWQ::OnRaceFinish);
+  }
+  SeasonPassData& pass = SeasonPass();
+  pass.OnOpen.Add(this, [] { Send("season_pass_open", {}); });
+  pass.OnGetKey.Add(this, &EventSenderWQ::OnSeasonPassGetKey);
+  pass.OnRecive.Add(this, &EventSenderWQ::OnSeasonPassRecive);
   for (const ModeWQ mode : {ModeWQ::Classic, ModeWQ::Race, ModeWQ::Event}) {
     PlayModeManager::GetPlayerDeckData(mode).OnUnlockSoldier.Add(
         this, [this, mode](int index) { OnUnlockSoldier(mode, index); });
@@ -114,6 +133,56 @@ void EventSenderWQ::OnLvOfCastleHPUp() {
 void EventSenderWQ::OnLvOfEnergyChargeSpeedUp() {
   Send(EVENT_UPGRADE_DECK, "upgrade_deck_energy_charge_speed",
        ClassicUpgrade(ClassicDeck().LvOfEnergyChargeSpeed, "energy_charge_speed"), PlayerProgress());
+}
+
+// The three race deck events carry different parameters on purpose: the castle's carries the stage, the energy's
+// does not, and the rank-up carries no rank.
+void EventSenderWQ::OnRaceRankUp() {
+  const LevelOfStageData& progress = Race().Progress;
+  Send(EVENT_RANK_UP, {{"mode", ModeName(ModeWQ::Race)}, {"story", progress.Timeline}, {"stage", progress.Battle}},
+       PlayerProgress());
+}
+
+void EventSenderWQ::OnRaceLvOfCastleHPUp() {
+  const RaceProgressData& race = Race();
+  Send(EVENT_UPGRADE_DECK, "upgrade_deck_castle_hp",
+       {{"mode", ModeName(ModeWQ::Race)},
+        {"story", race.Progress.Timeline},
+        {"stage", race.Progress.Battle},
+        {"lv", race.PlayerUpgradeProgress.LvOfCastleHP},
+        {"type", std::string("castle_hp")},
+        {"rank", race.PlayerUpgradeProgress.SoldierGrade}},
+       PlayerProgress());
+}
+
+void EventSenderWQ::OnRaceLvOfEnergyChargeSpeedUp() {
+  const RaceProgressData& race = Race();
+  Send(EVENT_UPGRADE_DECK, "upgrade_deck_energy_charge_speed",
+       {{"mode", ModeName(ModeWQ::Race)},
+        {"story", race.Progress.Timeline},
+        {"lv", race.PlayerUpgradeProgress.LvOfEnergyChargeSpeed},
+        {"type", std::string("energy_charge_speed")},
+        {"rank", race.PlayerUpgradeProgress.SoldierGrade}},
+       PlayerProgress());
+}
+
+void EventSenderWQ::OnRaceFinish(const std::vector<RaceMemberProgress>& field) {
+  const auto me = std::ranges::find_if(field, &RaceMemberProgress::IsMe);
+  if (me == field.end()) return;
+  // "battle" carries the deck rank of the player's entry; the labels are the main service's words for the three.
+  static const EventNameVariants variants{{{"story", "Story"}, {"rank", "Rank"}, {"battle", "Battle"}}};
+  Send(EVENT_RACE_FINISH,
+       {{"rank", static_cast<int>(me - field.begin()) + 1}, {"story", me->Story}, {"battle", me->Rank}}, variants);
+}
+
+void EventSenderWQ::OnSeasonPassGetKey() {
+  const SeasonPassData& pass = SeasonPass();
+  Send("season_pass_key", {{"key_count", pass.KeyCount}, {"key_all", pass.KeyCountAll}}, PlayerProgress());
+}
+
+// Heard before the claim is applied, so the level is the one the cell was claimed at.
+void EventSenderWQ::OnSeasonPassRecive(int cell) {
+  Send("season_pass_recive", {{"reward_index", cell}, {"reward_count", SeasonPass().RewardCount}}, PlayerProgress());
 }
 
 void EventSenderWQ::OnGacha(const char* type) {

@@ -1,9 +1,10 @@
 /// Turns the game's own progress into analytics events: card draws, dungeon and battle outcomes, deck rank-ups and
-/// upgrades, soldier unlocks, runes, custom rewards, daily missions and ad buttons that paid without an ad. A feature
-/// adds its event with one `Send`.
+/// upgrades in the classic and race modes, the end of a race, the season pass, soldier unlocks, runes, custom rewards,
+/// daily missions and ad buttons that paid without an ad. A feature adds its event with one `Send`.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "analytics/EventTracking.h"
 #include "framework/Architecture/SingletonBehaviour.h"
@@ -17,6 +18,7 @@ class GameEventListenerInt;
 class GameEventListenerRewardCustom;
 struct DungeonData;
 struct RewardCustomData;
+struct RaceMemberProgress;
 struct VOID;
 
 class EventSenderWQ : public SingletonBehaviour<EventSenderWQ> {
@@ -49,6 +51,12 @@ class EventSenderWQ : public SingletonBehaviour<EventSenderWQ> {
   void OnRankUp();
   void OnLvOfCastleHPUp();
   void OnLvOfEnergyChargeSpeedUp();
+  void OnRaceRankUp();
+  void OnRaceLvOfCastleHPUp();
+  void OnRaceLvOfEnergyChargeSpeedUp();
+  void OnRaceFinish(const std::vector<RaceMemberProgress>& field);
+  void OnSeasonPassGetKey();
+  void OnSeasonPassRecive(int cell);
   void OnGacha(const char* type);
   void OnStartDungeon(const DungeonData& dungeon) { Send("start_dungeon", DungeonParams(dungeon), DungeonVariants()); }
   void OnLoseDungeon(const DungeonData& dungeon) { Send("lose_dungeon", DungeonParams(dungeon), DungeonVariants()); }

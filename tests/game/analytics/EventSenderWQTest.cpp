@@ -6,7 +6,9 @@
 #include "game/Scripts/Models/Collection/ModelLevelOfGacha.h"
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/PlayMode/RaceMemberProgress.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
+#include "game/SeasonPass/ModelSeasonPass.h"
 #include "tests/support/ModelsTest.h"
 #include "tests/support/RecordedServices.h"
 
@@ -18,7 +20,8 @@ using Names = std::vector<std::string>;
 class EventSenderWQTest : public ModelsTest {
  protected:
   EventSenderWQTest() {
-    LoadScene(R"(<node template="managers/game-analytics"/>)");
+    LoadScene(R"(<node><node name="modes"><PlayModeManager/></node>
+                   <node template="managers/game-analytics"/></node>)");
     Frames();
   }
 
@@ -67,6 +70,67 @@ TEST_F(EventSenderWQTest, AnUnlockInAnyModeNamesThatModeAndItsProgress) {
   EXPECT_EQ(NamesOf(events), (Names{"unlock_soldier", "unlock_soldier_Race", "unlock_soldier_Race_1_0"}));
   EXPECT_EQ(events[0].parameters,
             (platform::AnalyticsParameters{{"mode", "Race"}, {"story", 1}, {"rank", 0}, {"soldier_index", 2}}));
+}
+
+TEST_F(EventSenderWQTest, RaceDeckChangesCarryTheRaceProgressEachWithItsOwnParameters) {
+  RaceProgressData& race = GetModel<ModelRaceProgress>().Data;
+  race.Progress.Timeline = 1;
+  race.Progress.Battle = 4;
+  PlayerDeckData& deck = race.PlayerUpgradeProgress;
+  for (int i = 0; i < 5; ++i) deck.LvOfCastleHPUp();
+  deck.LvOfEnergyChargeSpeedUp();
+  deck.LvOfEnergyChargeSpeedUp();
+  Take();
+  deck.LvOfEnergyChargeSpeedUp();
+  deck.LvOfCastleHPUp();
+  deck.RankUp();
+  const std::vector<MainEvent> events = Take();
+  ASSERT_EQ(NamesOf(events),
+            (Names{"upgrade_deck_energy_charge_speed", "upgrade_deck_energy_charge_speed_Race",
+                   "upgrade_deck_energy_charge_speed_Race_1_0", "upgrade_deck_castle_hp", "upgrade_deck_castle_hp_Race",
+                   "upgrade_deck_castle_hp_Race_1_0", "rank_up", "rank_up_Race"}));
+  EXPECT_EQ(events[0].parameters,
+            (platform::AnalyticsParameters{
+                {"mode", "Race"}, {"story", 1}, {"lv", 3}, {"type", "energy_charge_speed"}, {"rank", 0}}));
+  EXPECT_EQ(events[3].parameters,
+            (platform::AnalyticsParameters{
+                {"mode", "Race"}, {"story", 1}, {"stage", 4}, {"lv", 6}, {"type", "castle_hp"}, {"rank", 0}}));
+  EXPECT_EQ(events[6].parameters, (platform::AnalyticsParameters{{"mode", "Race"}, {"story", 1}, {"stage", 4}}));
+  // The classic deck is not the race's.
+  EXPECT_EQ(GetModel<ModelPlayerDeck>().Data.LvOfCastleHP, 0);
+}
+
+TEST_F(EventSenderWQTest, ARaceFinishNamesThePlayersPlaceStoryAndRankAndAFieldWithoutThePlayerSendsNothing) {
+  std::vector<RaceMemberProgress> field(4);
+  field[0].Story = 9;
+  field[1] = {.IsMe = true, .Story = 4, .Rank = 1};
+  PlayModeManager::Instance()->OnRaceFinish.Raise(field);
+  const std::vector<MainEvent> events = Take();
+  ASSERT_EQ(NamesOf(events), (Names{"race_finish", "race_finish_Story_4_Rank_2_Battle_1"}));
+  EXPECT_EQ(events[0].parameters, (platform::AnalyticsParameters{{"rank", 2}, {"story", 4}, {"battle", 1}}));
+
+  field[1].IsMe = false;
+  PlayModeManager::Instance()->OnRaceFinish.Raise(field);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(EventSenderWQTest, TheSeasonPassSendsItsOpeningKeysAndClaimsWithTheLevelBeforeTheClaim) {
+  SeasonPassData& pass = GetModel<ModelSeasonPass>().Data;
+  pass.KeyCount = 2;
+  pass.KeyCountAll = 7;
+  pass.RewardCount = 3;
+  pass.OnOpen.Raise();
+  pass.UpdatePreViewKeyCount();
+  pass.RecivePass(3);
+  pass.ReciveFree(1);
+  const std::vector<MainEvent> events = Take();
+  // They carry no mode, so the progress variants add nothing.
+  ASSERT_EQ(NamesOf(events),
+            (Names{"season_pass_open", "season_pass_key", "season_pass_recive", "season_pass_recive"}));
+  EXPECT_EQ(events[1].parameters, (platform::AnalyticsParameters{{"key_count", 2}, {"key_all", 7}}));
+  EXPECT_EQ(events[2].parameters, (platform::AnalyticsParameters{{"reward_index", 103}, {"reward_count", 3}}));
+  EXPECT_EQ(events[3].parameters, (platform::AnalyticsParameters{{"reward_index", 1}, {"reward_count", 3}}));
+  EXPECT_EQ(recorded.third->lines.back(), "custom season_pass_recive 2");
 }
 
 TEST_F(EventSenderWQTest, CardDrawsShareOneCustomNameAndAreToldApartByTheMainName) {
