@@ -12,6 +12,7 @@
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/PlayMode/RaceMemberProgress.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
+#include "game/Scripts/Progression/Skills/SkillGachaManager.h"
 #include "game/SeasonPass/ModelSeasonPass.h"
 
 namespace vesk {
@@ -86,6 +87,12 @@ void EventSenderWQ::Started() {
   classic.OnLvOfEnergyChargeSpeedUp.Add(this, &EventSenderWQ::OnLvOfEnergyChargeSpeedUp);
   CardGachaManager::OnGacha1().Add(this, [this] { OnGacha("1"); });
   CardGachaManager::OnGacha10().Add(this, [this] { OnGacha("10"); });
+  SkillGachaManager::OnGacha1().Add(this, [] {
+    Send("draw_skill", "draw_skill_1", {{"gacha_type", std::string("1")}});
+  });
+  SkillGachaManager::OnGacha10().Add(this, [] {
+    Send("draw_skill", "draw_skill_10", {{"gacha_type", std::string("10")}});
+  });
   _onStartDungeon->AddResponse(this, &EventSenderWQ::OnStartDungeon);
   _onLoseDungeon->AddResponse(this, &EventSenderWQ::OnLoseDungeon);
   _onWinDungeon->AddResponse(this, &EventSenderWQ::OnWinDungeon);

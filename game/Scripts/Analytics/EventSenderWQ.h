@@ -1,6 +1,6 @@
-/// Turns the game's own progress into analytics events: card draws, dungeon and battle outcomes, deck rank-ups and
-/// upgrades in the classic and race modes, the end of a race, the season pass, soldier unlocks, runes, custom rewards,
-/// daily missions and ad buttons that paid without an ad. A feature adds its event with one `Send`.
+/// Turns the game's own progress into analytics events: card and skill draws, dungeon and battle outcomes, deck
+/// rank-ups and upgrades in the classic and race modes, the end of a race, the season pass, soldier unlocks, runes,
+/// custom rewards, daily missions and ad buttons that paid without an ad. A feature adds its event with one `Send`.
 #pragma once
 
 #include <string>

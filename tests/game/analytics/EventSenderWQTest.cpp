@@ -8,6 +8,7 @@
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/PlayMode/RaceMemberProgress.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
+#include "game/Scripts/Progression/Skills/SkillGachaManager.h"
 #include "game/SeasonPass/ModelSeasonPass.h"
 #include "tests/support/ModelsTest.h"
 #include "tests/support/RecordedServices.h"
@@ -133,7 +134,7 @@ TEST_F(EventSenderWQTest, TheSeasonPassSendsItsOpeningKeysAndClaimsWithTheLevelB
   EXPECT_EQ(recorded.third->lines.back(), "custom season_pass_recive 2");
 }
 
-TEST_F(EventSenderWQTest, CardDrawsShareOneCustomNameAndAreToldApartByTheMainName) {
+TEST_F(EventSenderWQTest, CardAndSkillDrawsShareOneCustomNameAndAreToldApartByTheMainName) {
   LevelOfGachaData& level = GetModel<ModelLevelOfGacha>().Data;
   level.Lv = 2;
   level.Progress = 7;
@@ -148,6 +149,14 @@ TEST_F(EventSenderWQTest, CardDrawsShareOneCustomNameAndAreToldApartByTheMainNam
             (platform::AnalyticsParameters{{"gacha_lv", 2}, {"gacha_progress", 17}, {"gacha_type", "10"}}));
   EXPECT_EQ(recorded.second->lines, (Names{"custom draw_card gacha_lv=2;gacha_progress=7;gacha_type=1;",
                                            "custom draw_card gacha_lv=2;gacha_progress=17;gacha_type=10;"}));
+
+  // Skill draws carry the type alone.
+  SkillGachaManager::OnGacha10().Raise();
+  SkillGachaManager::OnGacha1().Raise();
+  const std::vector<MainEvent> skills = Take();
+  ASSERT_EQ(NamesOf(skills), (Names{"draw_skill_10", "draw_skill_1"}));
+  EXPECT_EQ(skills[0].parameters, (platform::AnalyticsParameters{{"gacha_type", "10"}}));
+  EXPECT_EQ(recorded.second->lines.back(), "custom draw_skill gacha_type=1;");
 }
 
 TEST_F(EventSenderWQTest, EachDungeonOutcomeNamesTheDungeonAndItsLevel) {
