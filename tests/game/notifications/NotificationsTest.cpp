@@ -2,9 +2,12 @@
 #include "framework/CloudSave/Preferences.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UserProperty/UserProperty.h"
+#include "framework/Util/DTTM.h"
 #include "game/Scripts/Models/Missions/ModelHeroMission.h"
 #include "game/Scripts/Models/Missions/ModelMissionProgress.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
+#include "game/Scripts/Models/Progress/ModelRaceProgress.h"
+#include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "tests/support/ModelsTest.h"
 #include "tests/support/RecordedServices.h"
 
@@ -18,8 +21,8 @@ class NotificationsTest : public ModelsTest {
   /// The launch is at 09:00, and the pauses come at 20:00 on that day.
   NotificationsTest() { MoveClock(TimeSpan::FromHours(11)); }
 
-  void StartNotifiers() {
-    LoadScene(R"(<node><Notificatior settings="notifications/settings"/></node>
+  void StartNotifiers(const std::string& modes = "") {
+    LoadScene(modes + R"(<node><Notificatior settings="notifications/settings"/></node>
                  <node><NotificatorWQ notificationSettings="notifications/settings"/></node>)");
     Frames();
     MoveClock(DateTime::Today().AddHours(20) - DateTime::Now());
@@ -134,6 +137,48 @@ TEST_F(NotificationsTest, OnlyTheLastRunningHeroMissionKeepsANotice) {
   MoveClock(TimeSpan::FromHours(6));
   Pause();
   EXPECT_EQ(Scheduled(kMissionComplete), Times{});
+}
+
+TEST_F(NotificationsTest, ARaceWarnsOnceOfEachTopThatThePlayerIsForeseenToDropOutOfWithinADay) {
+  StartNotifiers(R"(<node><PlayModeManager/></node>)");
+  const struct {
+    int size;
+    const char* title;
+  } tops[] = {{5, "You have dropped out of the Top 5!"},
+              {10, "You have dropped out of the Top 10!"},
+              {25, "You have dropped out of the Top 25!"}};
+  Pause();
+  for (const auto& top : tops) EXPECT_EQ(Scheduled(top.title), Times{}) << "outside a race";
+
+  PlayModeManager::ActivateEvent();
+  GetModel<ModelRaceProgress>().Data.SetLatestEvent(DTTM::Now(), DTTM::Now().AddHours(48));
+  PlayModeManager::Instance()->JoinRace();
+  ASSERT_EQ(PlayModeManager::Instance()->GetSelfRankIndex(), 0);
+  // A second pause replaces the warnings of the first rather than adding to them.
+  Pause();
+  Pause();
+  const DateTime now = DateTime::Now();
+  for (const auto& top : tops) {
+    const Times times = Scheduled(top.title);
+    ASSERT_EQ(times.size(), 1U) << top.size;
+    // The warning comes at the first whole hour at which the field is foreseen to have passed the player.
+    const DateTime fire = *DateTime::Parse(times[0]);
+    const int hours = static_cast<int>((fire - now).TotalHours() + 0.5);
+    ASSERT_GE(hours, 1) << top.size;
+    ASSERT_LE(hours, 24) << top.size;
+    EXPECT_GE(PlayModeManager::GetSelfRankIndex(DTTM::Now().AddHours(hours)), top.size) << hours;
+    EXPECT_LT(PlayModeManager::GetSelfRankIndex(DTTM::Now().AddHours(hours - 1)), top.size) << hours;
+  }
+
+  // Out of the top 5 already, the player is not warned of it again; once the race is left, of nothing.
+  MoveClock(TimeSpan::FromHours(20));
+  PlayModeManager::Instance()->UpdateOnlineStates();
+  ASSERT_GE(PlayModeManager::Instance()->GetSelfRankIndex(), 5);
+  Pause();
+  EXPECT_EQ(Scheduled(tops[0].title), Times{});
+  GetModel<ModelRaceProgress>().Data.Leave();
+  Pause();
+  for (const auto& top : tops) EXPECT_EQ(Scheduled(top.title), Times{}) << "after the race";
 }
 
 }  // namespace
