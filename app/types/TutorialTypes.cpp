@@ -14,8 +14,7 @@ void AddTutorialTypes(TypeRegistry& types) {
   types.Add<TutorialManager, TutorialSequence, TutorialActionTap, TutorialActionDrag>();
   types.Add<TutorialFingerAndText, TutorialSpeech>();
   types.Add<TutorialFunctionShowTutorialSpeech, TutorialFunctionHideTutorialSpeech, TutorialFunctionStopBattle,
-            TutorialFunctionRestartBattle, TutorialFunctionSammonBtnSelect, TutorialFunctionSetFirstGachaSkill,
-            TutorialFunctionSelectFirstSkill>();
+            TutorialFunctionRestartBattle, TutorialFunctionSammonBtnSelect, TutorialFunctionSetFirstGachaSkill>();
 }
 
 }  // namespace vesk

@@ -9,7 +9,6 @@
 
 namespace vesk {
 
-class OwnedSkillListManager;
 class SkillInfo;
 class TutorialActionTap;
 class TutorialSpeech;
@@ -50,16 +49,6 @@ class TutorialFunctionSammonBtnSelect : public TutorialFunctionBase {
   Ref<Node> Summon1;
   Ref<Node> Summon10;
   Ref<TutorialActionTap> TutorialAction;
-};
-
-/// Lifts the first tile of the owned skills, when there is one.
-class TutorialFunctionSelectFirstSkill : public TutorialFunctionBase {
- public:
-  void Describe(Fields& f) override;
-  void Ready() override;
-
-  Ref<TutorialActionTap> TutorialAction;
-  Ref<OwnedSkillListManager> skillListManager;
 };
 
 /// Makes the next skill draws give these skills first, and has a later battle teach the first of them.
