@@ -14,7 +14,8 @@ void AddTutorialTypes(TypeRegistry& types) {
   types.Add<TutorialManager, TutorialSequence, TutorialActionTap, TutorialActionDrag>();
   types.Add<TutorialFingerAndText, TutorialSpeech>();
   types.Add<TutorialFunctionShowTutorialSpeech, TutorialFunctionHideTutorialSpeech, TutorialFunctionStopBattle,
-            TutorialFunctionRestartBattle, TutorialFunctionSammonBtnSelect, TutorialFunctionSetFirstGachaSkill>();
+            TutorialFunctionRestartBattle, TutorialFunctionSammonBtnSelect, TutorialFunctionSelectFirstSkill,
+            TutorialFunctionSetFirstGachaSkill>();
 }
 
 }  // namespace vesk

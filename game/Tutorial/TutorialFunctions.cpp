@@ -8,6 +8,8 @@
 #include "framework/RemoteConfig/GameConstant.h"
 #include "game/Scripts/Battle/BattleManager.h"
 #include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
+#include "game/Scripts/Progression/Skills/OwnedSkillListManager.h"
+#include "game/Scripts/Progression/Skills/SkillTileView.h"
 #include "game/Tutorial/TutorialActionTap.h"
 #include "game/Tutorial/TutorialSpeech.h"
 
@@ -49,6 +51,17 @@ void TutorialFunctionSammonBtnSelect::Ready() {
   } else if (gems >= tuning.NeedGemToBuyCard) {
     TutorialAction->AddTarget(Summon1);
   }
+}
+
+void TutorialFunctionSelectFirstSkill::Describe(Fields& f) {
+  f("TutorialAction", TutorialAction);
+  f("skillListManager", skillListManager);
+}
+
+void TutorialFunctionSelectFirstSkill::Ready() {
+  const std::vector<Ref<SkillTileView>>& tiles = skillListManager->SkillTileViews();
+  if (tiles.empty() || !tiles.front()) return;
+  TutorialAction->AddTarget(Ref<Node>(&tiles.front()->GetNode()));
 }
 
 void TutorialFunctionSetFirstGachaSkill::Describe(Fields& f) { f("Skills", Skills); }

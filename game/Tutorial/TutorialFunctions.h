@@ -1,5 +1,5 @@
-/// The hooks that tutorial steps run as they start or end: the guide's speech, holding the battle, and choosing the
-/// control that a step lifts from what the player can afford.
+/// The hooks that tutorial steps run as they start or end: the guide's speech, holding the battle, choosing the
+/// control that a step lifts from what the player can afford or owns, and fixing what the first skill draw gives.
 #pragma once
 
 #include <vector>
@@ -9,6 +9,7 @@
 
 namespace vesk {
 
+class OwnedSkillListManager;
 class SkillInfo;
 class TutorialActionTap;
 class TutorialSpeech;
@@ -49,6 +50,16 @@ class TutorialFunctionSammonBtnSelect : public TutorialFunctionBase {
   Ref<Node> Summon1;
   Ref<Node> Summon10;
   Ref<TutorialActionTap> TutorialAction;
+};
+
+/// Lifts the first tile of the owned skills, which after the first draw is the skill just drawn.
+class TutorialFunctionSelectFirstSkill : public TutorialFunctionBase {
+ public:
+  void Describe(Fields& f) override;
+  void Ready() override;
+
+  Ref<TutorialActionTap> TutorialAction;
+  Ref<OwnedSkillListManager> skillListManager;
 };
 
 /// Makes the next skill draws give these skills first, and has a later battle teach the first of them.
