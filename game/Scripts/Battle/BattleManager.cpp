@@ -163,7 +163,7 @@ void BattleManager::StepPlayerUnits(float deltaTime) {
   const TargetFinder enemies(_stage->EnemyList, _stage->CastleR.Get());
   const float centreY = _stage->CastleR->GetNode().WorldPosition().y;
   StepSoldiers(_stage->PlayerList, [&](Soldier& unit) {
-    _lane.Aim(unit, enemies.GetNearestTarget(unit.Position()), Lane::Heading::Right, centreY);
+    _lane.Aim(unit, enemies.GetNearestTarget(unit.Position(), unit.LastTarget()), Lane::Heading::Right, centreY);
     unit.UPD(deltaTime);
   });
 }
@@ -174,7 +174,7 @@ void BattleManager::StepEnemyUnits(float deltaTime) {
   const TargetFinder players(_stage->PlayerList, _stage->CastleL.Get());
   const float centreY = _stage->CastleL->GetNode().WorldPosition().y;
   StepSoldiers(_stage->EnemyList, [&](Soldier& unit) {
-    _lane.Aim(unit, players.GetNearestTarget(unit.Position()), Lane::Heading::Left, centreY);
+    _lane.Aim(unit, players.GetNearestTarget(unit.Position(), unit.LastTarget()), Lane::Heading::Left, centreY);
     unit.UPD(deltaTime);
   });
 }

@@ -49,14 +49,23 @@ TEST_F(UnitsTest, TheNearestLivingUnitIsTheTargetAndTheCastleWinsATie) {
     return TargetFinder(Stage().EnemyList, Stage().CastleR.Get()).GetNearestTarget(position);
   };
   EXPECT_EQ(targetFrom({0, 0}), &first.GetHasHP());
+
+  // The finder answers for where the units stood when it was made, even if the last target has moved up close since.
+  {
+    const TargetFinder finder(Stage().EnemyList, Stage().CastleR.Get());
+    second.GetNode().SetWorldPosition({0, 0.1F});
+    EXPECT_EQ(finder.GetNearestTarget({0, 0}, &second.GetHasHP()), &first.GetHasHP());
+    second.GetNode().SetWorldPosition({1, -0.5F});
+  }
   first.TakeDamage(1000);
   EXPECT_EQ(targetFrom({0, 0}), &second.GetHasHP());
   second.GetNode().SetWorldPosition(Stage().CastleR->GetNode().WorldPosition());
   EXPECT_EQ(targetFrom({0, 0}), &Stage().CastleR->HP());
 }
 
-/// The targets are searched in their order along the lane. Ties abound on a lattice: each must still go to the earliest
-/// of the list, on whichever side of the asker it stands, and no nearer unit may be missed beyond a farther one.
+/// The targets are searched slab by slab along the lane. Ties abound on a lattice: each must still go to the earliest
+/// of the list, on whichever side of the asker and in whichever slab it stands, wherever the search began, and no
+/// nearer unit may be missed beyond a farther one.
 TEST_F(UnitsTest, TheNearestTargetIsFoundAsAScanOfTheWholeListWouldFindIt) {
   constexpr int kColumns = 7;
   constexpr int kRows = 3;
@@ -72,7 +81,11 @@ TEST_F(UnitsTest, TheNearestTargetIsFoundAsAScanOfTheWholeListWouldFindIt) {
   const TargetFinder finder(Stage().EnemyList, Stage().CastleR.Get());
   for (float x = -0.9F; x <= 0.9F; x += 0.05F) {
     for (const float y : {-0.3F, -0.1F, 0.0F, 0.1F, 0.25F}) {
-      EXPECT_EQ(finder.GetNearestTarget({x, y}), NearestByScan(units, {x, y})) << x << ' ' << y;
+      HasHP* const nearest = NearestByScan(units, {x, y});
+      EXPECT_EQ(finder.GetNearestTarget({x, y}), nearest) << x << ' ' << y;
+      for (const Soldier* last : units) {
+        EXPECT_EQ(finder.GetNearestTarget({x, y}, &last->GetHasHP()), nearest) << x << ' ' << y;
+      }
     }
   }
 }
@@ -121,6 +134,12 @@ TEST_F(UnitsTest, TheNearestTargetIsFoundAsAScanWouldFindItInCrowdsOfAnyShape) {
          return Vec2{-3.0F + 3.0F * static_cast<float>(knot % 3) + 0.01F * static_cast<float>(i),
                      -1.0F + static_cast<float>(knot / 3) + 0.005F * static_cast<float>(i)};
        }},
+      {"a front piled up across the lane", 400,
+       +[](int i) {
+         const auto hash = static_cast<std::uint32_t>(i) * 2654435761U;
+         return Vec2{0.2F + 0.15F * static_cast<float>(hash % 1000) / 1000,
+                     -0.4F + 0.8F * static_cast<float>(hash / 1000 % 1000) / 1000};
+       }},
       {"a lone unit", 1,
        +[](int) {
          return Vec2{-0.7F, 0.2F};
@@ -132,9 +151,15 @@ TEST_F(UnitsTest, TheNearestTargetIsFoundAsAScanWouldFindItInCrowdsOfAnyShape) {
     for (int i = 0; i < crowd.count; ++i) units.push_back(&Enemy(Dummy(), crowd.place(i)));
     if (crowd.count > 3) units[2]->TakeDamage(1000);
     const TargetFinder finder(Stage().EnemyList, Stage().CastleR.Get());
+    // The target of the frame before may be anyone, the fallen and those of no list too: it must never change the
+    // answer, only where the search begins.
+    std::vector<const HasHP*> lastTargets{nullptr, &Stage().CastleR->HP()};
+    for (const Soldier* unit : units) lastTargets.push_back(&unit->GetHasHP());
+    std::size_t asked = 0;
     for (float x = -4.0F; x <= 4.0F; x += 0.13F) {
       for (float y = -2.0F; y <= 2.0F; y += 0.09F) {
-        EXPECT_EQ(finder.GetNearestTarget({x, y}), NearestByScan(units, {x, y}))
+        const HasHP* lastTarget = lastTargets[asked++ % lastTargets.size()];
+        EXPECT_EQ(finder.GetNearestTarget({x, y}, lastTarget), NearestByScan(units, {x, y}))
             << crowd.name << " from " << x << ' ' << y;
       }
     }

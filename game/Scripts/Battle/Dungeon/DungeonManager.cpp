@@ -181,7 +181,7 @@ void DungeonManager::StepPlayerUnits(float deltaTime) {
   const TargetFinder enemies(_stage->EnemyList, nullptr);
   const float centreY = _enemySpawnerX->WorldPosition().y;
   StepSoldiers(_stage->PlayerList, [&](Soldier& unit) {
-    _lane.AimOnOpenRoad(unit, enemies.GetNearestTarget(unit.Position()), centreY);
+    _lane.AimOnOpenRoad(unit, enemies.GetNearestTarget(unit.Position(), unit.LastTarget()), centreY);
     unit.UPD(deltaTime);
   });
 }
@@ -191,7 +191,7 @@ void DungeonManager::StepEnemyUnits(float deltaTime) {
 
   const TargetFinder players(_stage->PlayerList, _stage->CastleL.Get());
   StepSoldiers(_stage->EnemyList, [&](Soldier& unit) {
-    unit.SetTarget(players.GetNearestTarget(unit.Position()));
+    unit.SetTarget(players.GetNearestTarget(unit.Position(), unit.LastTarget()));
     unit.UPD(deltaTime);
   });
 }

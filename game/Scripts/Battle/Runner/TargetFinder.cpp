@@ -1,6 +1,7 @@
 #include "game/Scripts/Battle/Runner/TargetFinder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/scene/Node.h"
@@ -9,6 +10,19 @@
 #include "game/Scripts/Battle/Units/Soldier.h"
 
 namespace vesk {
+namespace {
+
+/// A slab holds about half the square root of the count: wider, a question looks at more targets in each; narrower,
+/// it passes over more slabs. Fewer than this are not worth cutting.
+constexpr std::size_t kLeastInSlab = 8;
+
+/// How far `value` lies outside `from` to `to`. Rounding keeps it no larger than the distance to any value between.
+float Gap(float value, float from, float to) {
+  if (value < from) return from - value;
+  return value > to ? value - to : 0;
+}
+
+}  // namespace
 
 TargetFinder::TargetFinder(const std::vector<Ref<Soldier>>& targetList, const Castle* targetCastle)
     : _castle(targetCastle) {
@@ -17,30 +31,91 @@ TargetFinder::TargetFinder(const std::vector<Ref<Soldier>>& targetList, const Ca
     if (!unit || unit->IsKilled() || !unit->GetHasHP().IsAlive()) continue;
     _targets.push_back({unit->Position(), static_cast<std::uint32_t>(_targets.size()), &unit->GetHasHP()});
   }
-  std::ranges::sort(_targets, {}, [](const Target& target) { return target.position.x; });
+  CutIntoSlabs();
 }
 
-HasHP* TargetFinder::GetNearestTarget(Vec2 myPosition) const {
+void TargetFinder::CutIntoSlabs() {
+  std::ranges::sort(_targets, {}, [](const Target& target) { return target.position.x; });
+  const std::size_t count = _targets.size();
+  const auto perSlab = std::max(kLeastInSlab, static_cast<std::size_t>(std::sqrt(static_cast<double>(count)) / 2));
+  _slabs.reserve(count / perSlab + 1);
+  for (std::size_t begin = 0; begin < count; begin += perSlab) {
+    const auto first = _targets.begin() + static_cast<std::ptrdiff_t>(begin);
+    const auto last = _targets.begin() + static_cast<std::ptrdiff_t>(std::min(begin + perSlab, count));
+    const float left = first->position.x;
+    const float right = (last - 1)->position.x;
+    std::sort(first, last, [](const Target& a, const Target& b) { return a.position.y < b.position.y; });
+    _slabs.push_back({{{left, first->position.y}, {right, (last - 1)->position.y}},
+                      static_cast<std::uint32_t>(begin),
+                      static_cast<std::uint32_t>(last - _targets.begin())});
+  }
+}
+
+HasHP* TargetFinder::GetNearestTarget(Vec2 myPosition, const HasHP* lastTarget) const {
   HasHP* nearest = _castle && _castle->IsActiveAndEnabled() ? &_castle->HP() : nullptr;
   float least =
       _castle ? (_castle->GetNode().WorldPosition() - myPosition).SquaredLength() : std::numeric_limits<float>::max();
   // A unit ties with the best so far only if the best is a unit that comes later in the list: the castle keeps a tie.
+  // The answer is thus the least of all that are looked at, in whatever order.
   const Target* best = nullptr;
+  // Nearer than the castle, the last target bounds the search before it is met, and so a tie with it takes any unit.
+  bool isBoundOnly = false;
   const auto consider = [&](const Target& target) {
     const Vec2 offset = target.position - myPosition;
     const float squared = offset.SquaredLength();
-    if (squared < least || (squared == least && best && target.number < best->number)) {
+    if (squared < least || (squared == least && (best ? target.number < best->number : isBoundOnly))) {
       least = squared;
       best = &target;
     }
-    // Those beyond are at least as far along the lane, and so no nearer.
-    return offset.x * offset.x <= least;
+    return offset;
   };
-  const auto middle =
-      std::ranges::lower_bound(_targets, myPosition.x, {}, [](const Target& t) { return t.position.x; });
-  for (auto target = middle; target != _targets.end() && consider(*target); ++target) {
+
+  // Within a slab, those above and below are at least as far across the lane, and so, once past the least, no nearer.
+  const auto search = [&](const Slab& slab) {
+    const float along = Gap(myPosition.x, slab.bounds.min.x, slab.bounds.max.x);
+    const float alongSquared = along * along;
+    const float across = Gap(myPosition.y, slab.bounds.min.y, slab.bounds.max.y);
+    if (alongSquared + across * across > least) return;
+    const Target* const first = _targets.data() + slab.begin;
+    const Target* const last = _targets.data() + slab.end;
+    const Target* const middle =
+        std::lower_bound(first, last, myPosition.y, [](const Target& t, float y) { return t.position.y < y; });
+    for (const Target* target = middle; target != last;) {
+      const float y = consider(*target++).y;
+      if (alongSquared + y * y > least) break;
+    }
+    for (const Target* target = middle; target != first;) {
+      const float y = consider(*--target).y;
+      if (alongSquared + y * y > least) break;
+    }
+  };
+  // Slabs beyond one that lies farther along the lane than the least are farther still.
+  const auto isOutOfReach = [&](const Slab& slab) {
+    const float along = Gap(myPosition.x, slab.bounds.min.x, slab.bounds.max.x);
+    return along * along > least;
+  };
+  const auto searchAll = [&] {
+    const auto middle =
+        std::ranges::lower_bound(_slabs, myPosition.x, {}, [](const Slab& slab) { return slab.bounds.max.x; });
+    for (auto slab = middle; slab != _slabs.end() && !isOutOfReach(*slab); ++slab) search(*slab);
+    for (auto slab = middle; slab != _slabs.begin() && !isOutOfReach(*(slab - 1));) search(*--slab);
+  };
+
+  // Where it stands now is where it stood when noted, if it is a target at all: one that is not, or that has moved
+  // away since, may leave nothing within the bound, and the search begins again without it.
+  const float fromCastle = least;
+  if (lastTarget && lastTarget->IsAlive() && !_targets.empty()) {
+    const float squared = (lastTarget->GetNode().WorldPosition() - myPosition).SquaredLength();
+    if (squared < least) {
+      least = squared;
+      isBoundOnly = true;
+    }
   }
-  for (auto target = middle; target != _targets.begin() && consider(*(target - 1)); --target) {
+  searchAll();
+  if (isBoundOnly && !best) {
+    least = fromCastle;
+    isBoundOnly = false;
+    searchAll();
   }
   return best ? best->hp : nearest;
 }

@@ -13,16 +13,19 @@ class Castle;
 class HasHP;
 class Soldier;
 
-/// Good for as long as none of the targets moves or is hurt. The lane is long and narrow, so the targets are kept in
-/// order along it, and a question looks only at those that are no farther along the lane than the nearest so far:
-/// a step grows with the number of units rather than with its square.
+/// Good for as long as none of the targets moves or is hurt. The lane is long and narrow, so the targets are cut along
+/// it into slabs of equal counts, each kept in order across the lane. A question goes out from its own slab for as long
+/// as a slab can hold anything nearer than the nearest so far, and within one looks only at the targets that could:
+/// a step grows with the number of units, even where a front has piled up.
 class TargetFinder {
  public:
   /// The castle may be null.
   TargetFinder(const std::vector<Ref<Soldier>>& targetList, const Castle* targetCastle);
 
   /// The castle wins a tie, and after it the earliest of the list. Null where there is nothing to go for.
-  HasHP* GetNearestTarget(Vec2 myPosition) const;
+  /// `lastTarget` changes nothing in the answer: a unit's target of the frame before is seldom far from its next, and
+  /// bounds the search from the start. It may be any unit, or the castle, but not one that has been destroyed.
+  HasHP* GetNearestTarget(Vec2 myPosition, const HasHP* lastTarget = nullptr) const;
 
  private:
   /// A living unit of the list.
@@ -32,9 +35,20 @@ class TargetFinder {
     HasHP* hp;
   };
 
+  /// Consecutive along the lane: every target of one lies no farther left than any of the next.
+  struct Slab {
+    Rect bounds;
+    std::uint32_t begin;
+    std::uint32_t end;
+  };
+
+  void CutIntoSlabs();
+
   const Castle* _castle;
-  /// From left to right.
+  /// Slab by slab, and from bottom to top within each.
   std::vector<Target> _targets;
+  /// From left to right.
+  std::vector<Slab> _slabs;
 };
 
 }  // namespace vesk

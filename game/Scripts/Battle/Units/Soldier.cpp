@@ -66,15 +66,22 @@ void Soldier::Enlist(double hp, const std::string& tagName, bool isPlayer, GameE
 }
 
 void Soldier::SetTarget(HasHP* target) {
+  NoteTarget(target);
   _move->SetTarget(NodeOf(target));
   _lookTarget->SetTarget(NodeOf(target));
   if (target) _attack->FocusTarget(target);
 }
 
 void Soldier::SetFixed(Vec2 direction, HasHP* target) {
+  NoteTarget(target);
   _move->SetFixed(direction, NodeOf(target));
   _lookTarget->SetFixed(direction);
   if (target) _attack->FocusTarget(target);
+}
+
+void Soldier::NoteTarget(HasHP* target) {
+  // Mostly the same as in the frame before, and then a new handle would only count its holders up and down.
+  if (_lastTarget != target) _lastTarget = target;
 }
 
 void Soldier::UPD(float deltaTime) {

@@ -39,6 +39,8 @@ class Soldier final : public Component, public IUpdate {
   /// With no target, the attack keeps its focus.
   void SetTarget(HasHP* target);
   void SetFixed(Vec2 direction, HasHP* target);
+  /// What either was given last, for a search to begin with. Null once it has been destroyed.
+  const HasHP* LastTarget() const { return _lastTarget.Get(); }
 
   void UPD(float deltaTime) override;
   /// In place of a step, while time stands still for it.
@@ -72,6 +74,7 @@ class Soldier final : public Component, public IUpdate {
   void Enlist(double hp, const std::string& tagName, bool isPlayer, GameEventDouble* onDamaged,
               GameEventSoldier* onDied);
   void Fight(float deltaTime);
+  void NoteTarget(HasHP* target);
 
   Ref<HasHP> _hasHP;
   Ref<Move> _move;
@@ -83,6 +86,7 @@ class Soldier final : public Component, public IUpdate {
 
   Ref<GameEventSoldier> _onDied;
   Ref<vesk::Speech> _speech;
+  Ref<HasHP> _lastTarget;
   bool _isKilled = false;
 };
 
