@@ -7,6 +7,7 @@
 #include "game/Scripts/Battle/Attacks/Bullet.h"
 #include "game/Scripts/Battle/Runner/TargetFinder.h"
 #include "game/Scripts/Battle/Teams.h"
+#include "game/Scripts/Battle/Units/HPBar.h"
 #include "game/Scripts/MasterDatas/Dungeons/BossInfo.h"
 #include "game/Scripts/Models/Player/ModelSpeedUpState.h"
 #include "tests/game/battle/ArenaTest.h"
@@ -313,6 +314,22 @@ TEST_F(UnitsTest, OverlappingBlinksEndInTheBodysOwnColour) {
   Wait(0.3);
   EXPECT_EQ(body.Flash(), 0);
   EXPECT_EQ(body.GetColor(), Color());
+}
+
+// A unit that has caught up with its last hit stops stepping its bar and blink: the next hit must wake both.
+TEST_F(UnitsTest, AUnitAtRestBlinksAgainAndItsDamageBarFollowsAtTheNextHit) {
+  Soldier& unit = Enemy(Dummy(), {1, 0});
+  const CanvasGroup& body = PuppetOf(unit).GetNode().Get<CanvasGroup>();
+  for (const double hp : {90.0, 60.0}) {
+    unit.TakeDamage(unit.HP() - hp);
+    const HPBar& bar = *unit.GetNode().FindBelow<HPBar>();
+    Frames(3);
+    EXPECT_GT(body.Flash(), 0) << hp;
+    EXPECT_GT(bar.HpBarDamage->FillAmount(), bar.HpBar->FillAmount()) << hp;
+    Wait(1);
+    EXPECT_EQ(body.Flash(), 0) << hp;
+    EXPECT_FLOAT_EQ(bar.HpBarDamage->FillAmount(), static_cast<float>(hp / 100)) << hp;
+  }
 }
 
 TEST_F(UnitsTest, UnitsOnOneSpotAreDrawnApartWithTheLowestInFront) {

@@ -74,6 +74,8 @@ void HasHP::UseSharedBar() {
 void HasHP::ShowHP() {
   if (_hpBar) _hpBar->SetFillAmount(_hp < _maxHP ? static_cast<float>(_hp / _maxHP) : 1);
   if (_hasText && _hpText) _hpText->SetText(HPText(_hp));
+  // The damage bar has somewhere to go.
+  ResumeStep();
 }
 
 void HasHP::TakeDamage(double damage) {
@@ -99,11 +101,16 @@ void HasHP::HideHPBar() {
 }
 
 void HasHP::Step() {
+  bool isBarMoving = false;
   if (_hpBar && _hpBarDamage) {
     const float step = _damageHpBarSpeed * Time::Delta();
-    _hpBarDamage->SetFillAmount(MoveTowards(_hpBarDamage->FillAmount(), _hpBar->FillAmount(), step));
+    const float fill = _hpBar->FillAmount();
+    _hpBarDamage->SetFillAmount(MoveTowards(_hpBarDamage->FillAmount(), fill, step));
+    isBarMoving = _hpBarDamage->FillAmount() != fill;
   }
   if (_blinkProgress) StepBlink();
+  // Most of a crowd stands unhurt, or has caught up with its last hit. Only `ShowHP` moves the bars again.
+  if (!isBarMoving && !_blinkProgress) PauseStep();
 }
 
 void HasHP::StepBlink() {
