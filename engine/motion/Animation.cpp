@@ -123,6 +123,9 @@ class AnimationReader {
   /// What can be settled only when all states have been read.
   void LinkState(Animation::State& state, const Data& element) const {
     state.tracks.resize(_animation.channels.size());
+    for (std::size_t channel = 0; channel < state.tracks.size(); ++channel) {
+      if (!state.tracks[channel].IsEmpty()) state.played.push_back(channel);
+    }
     const std::string_view nextName = element.TextOf("next");
     if (nextName.empty()) return;
     const Animation::State* next = _animation.FindState(nextName);

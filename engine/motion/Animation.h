@@ -51,6 +51,8 @@ struct Animation {
     std::optional<std::size_t> next;
     /// By channel; empty for those that the state leaves at rest.
     std::vector<Keyframes> tracks;
+    /// The channels whose tracks are not empty, in order.
+    std::vector<std::size_t> played;
     /// In order of time.
     std::vector<Event> events;
   };

@@ -77,12 +77,14 @@ void Animator::Bind(Node& root, Source source) {
   }
   for (std::size_t i = 0; i < _animation->channels.size(); ++i) {
     const auto [target, property] = _animation->channels[i];
+    _channelStarts.push_back(static_cast<std::uint32_t>(_bindings.size()));
     for (Node* node : nodes[target]) {
       Object* holder = property->find(*node);
       if (!holder) fail(_animation->targets[target], fmt::format("leads to nothing with a {}", property->name));
-      _bindings.push_back({i, property, holder});
+      _bindings.push_back({property, holder, static_cast<std::uint32_t>(i)});
     }
   }
+  _channelStarts.push_back(static_cast<std::uint32_t>(_bindings.size()));
   for (const Animation::CallText& call : _animation->calls)
     _calls.push_back(Call::Resolve(root, call.text, call.source));
 }
@@ -159,7 +161,7 @@ void Animator::Advance(float seconds) {
 
   _finished = _time >= _state->length;
   if (_finished) _time = _state->length;
-  Pose();
+  PoseTracks();
   if (_finished && _state->next && IsActiveAndEnabled()) Enter(_animation->states[*_state->next]);
 }
 
@@ -179,6 +181,19 @@ void Animator::Pose() {
       if (binding.driven) ReturnToRest(binding);
     } else if (binding.target) {
       Drive(binding, track.At(_time));
+    }
+  }
+}
+
+void Animator::PoseTracks() {
+  // A value that is set may wake a hook that enters another state, which poses itself whole: the rest is its own.
+  const State& state = *_state;
+  const unsigned entry = _entries;
+  for (const std::size_t channel : state.played) {
+    const KeyValue value = state.tracks[channel].At(_time);
+    for (std::uint32_t i = _channelStarts[channel], end = _channelStarts[channel + 1]; i < end; ++i) {
+      if (_entries != entry) return;
+      if (_bindings[i].target) Drive(_bindings[i], value);
     }
   }
 }

@@ -2,6 +2,7 @@
 /// asked for meanwhile, else the one that its parameters choose, else the first.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +47,9 @@ class Animator : public Component {
     /// A place or a visibility that code or a layout has set since the last pose becomes the new rest.
     bool WasSetElsewhere(const KeyValue& current) const;
 
-    std::size_t channel;
     const AnimatedProperty* property;
     Ref<Object> target;
+    std::uint32_t channel;
     bool driven = false;
     KeyValue rest{};
     KeyValue written{};
@@ -62,23 +63,31 @@ class Animator : public Component {
   void Advance(float seconds);
   /// False when a call has taken the animator out of its state.
   bool CallDueEvents();
+  /// Drives every binding that the state plays, and lets go of those that it does not.
   void Pose();
+  /// As `Pose`, for a state that has been posed since it was entered: those that it does not play are at rest
+  /// already, so that a frame reads only the bindings and the nodes that move.
+  void PoseTracks();
   void Drive(Binding& binding, KeyValue value);
   void ReturnToRest(Binding& binding);
 
-  const Animation* _animation = nullptr;
-  std::vector<Binding> _bindings;
-  std::vector<Call> _calls;
-  std::vector<std::string> _trueParameters;
-  float _speed = 1;
-
+  // What a frame reads comes first, so that a crowd's animators cost one or two lines of the cache each.
   const State* _state = nullptr;
-  const State* _requested = nullptr;
   float _time = 0;
+  float _speed = 1;
   std::size_t _nextEvent = 0;
   unsigned _entries = 0;
   bool _finished = false;
   bool _listed = false;
+  /// In the order of their channels.
+  std::vector<Binding> _bindings;
+  /// Where each channel's bindings begin, and after the last, where they end.
+  std::vector<std::uint32_t> _channelStarts;
+
+  const Animation* _animation = nullptr;
+  const State* _requested = nullptr;
+  std::vector<Call> _calls;
+  std::vector<std::string> _trueParameters;
 };
 
 }  // namespace vesk

@@ -95,6 +95,44 @@ TEST_F(AnimatorTest, ANodeThatCodeMovesIsAnimatedAroundItsNewPlace) {
   EXPECT_EQ(At("body").AnchoredPosition(), (Vec2{500, 8}));
 }
 
+// A frame poses only what its state plays: each channel must still reach every node that its path names, and what a
+// state let go of at its start must stay where code puts it.
+TEST_F(AnimatorTest, EveryNodeOfAPathMovesInEachFrameAndWhatTheStateLeftAloneStaysPut) {
+  WriteContent("animations/legs.xml", R"xml(<animation>
+    <state name="Walk" loop="true">
+      <track path="body" ease="Linear" rotation="0: 0, 1: 40"/>
+      <track path="body/leg" ease="Linear" rotation="0: 0, 1: 80" position="0: 0 0, 1: 0 8"/>
+    </state>
+    <state name="Stand" loop="true">
+      <track path="body" ease="Linear" rotation="0: 0, 1: 4"/>
+    </state></animation>)xml");
+  LoadScene(R"xml(
+    <node name="puppet">
+      <Animator animation="legs"/>
+      <node name="body"><node name="leg" rotation="10"/><node name="leg" rotation="20"/></node>
+    </node>)xml");
+  Animator& animator = At<Animator>("puppet");
+  const Node& body = At("puppet/body");
+  for (int quarter = 1; quarter <= 3; ++quarter) {
+    Quarters(1);
+    EXPECT_NEAR(body.Rotation(), 10.0F * static_cast<float>(quarter), 1e-3) << quarter;
+    for (std::size_t i = 0; i < 2; ++i) {
+      const Node& leg = body.Child(i);
+      EXPECT_NEAR(leg.Rotation(), 10.0F * static_cast<float>(i + 1) + 20.0F * static_cast<float>(quarter), 1e-3);
+      EXPECT_NEAR(leg.AnchoredPosition().y, 2.0F * static_cast<float>(quarter), 1e-3) << quarter;
+    }
+  }
+
+  animator.Play("Stand");
+  EXPECT_EQ(body.Child(0).Rotation(), 10);
+  EXPECT_EQ(body.Child(1).AnchoredPosition(), Vec2());
+  body.Child(0).SetRotation(-5);
+  Quarters(2);
+  EXPECT_NEAR(body.Rotation(), 2, 1e-3);
+  EXPECT_EQ(body.Child(0).Rotation(), -5);
+  EXPECT_EQ(body.Child(1).Rotation(), 20);
+}
+
 TEST_F(AnimatorTest, EventsComeOnceALoopAndPlayDoesNotStartOver) {
   Animator& animator = Load(kPuppet);
   animator.SetSpeed(1.5F);
