@@ -36,7 +36,8 @@ void Attack::SetUP(double damage, float attackRange, float motionTime, float coo
 
 bool Attack::FocusTarget(HasHP* target) {
   const bool canFocus = target && target->IsAlive() && IsInRange(target->GetNode().WorldPosition());
-  _target = canFocus ? target : nullptr;
+  HasHP* const focus = canFocus ? target : nullptr;
+  if (_target != focus) _target = focus;
   return canFocus;
 }
 

@@ -4,10 +4,12 @@
 
 namespace vesk {
 
-void LookTarget::SetTarget(Node* target) { _target = target; }
+void LookTarget::SetTarget(Node* target) {
+  if (_target != target) _target = target;
+}
 
 void LookTarget::SetFixed(Vec2 direction) {
-  _target = nullptr;
+  if (_target) _target = nullptr;
   LookPosition(direction);
 }
 

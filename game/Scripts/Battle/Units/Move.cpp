@@ -13,13 +13,18 @@ void Move::SetUP(float moveSpeed, float minDistance, Node* target) {
 
 void Move::SetTarget(Node* target) {
   IsFixedDirection = false;
-  _target = target;
+  Aim(target);
 }
 
 void Move::SetFixed(Vec2 direction, Node* target) {
   IsFixedDirection = true;
   _fixedDirection = direction;
-  _target = target;
+  Aim(target);
+}
+
+void Move::Aim(Node* target) {
+  // Mostly the same as in the frame before, and then a new handle would only count its holders up and down.
+  if (_target != target) _target = target;
 }
 
 void Move::UPD(float deltaTime) {

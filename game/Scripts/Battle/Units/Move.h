@@ -27,6 +27,7 @@ class Move : public Component, public IUpdate {
 
  private:
   Vec2 NextPosition(Vec2 position, float stride) const;
+  void Aim(Node* target);
 
   /// World units a second.
   float _moveSpeed = 1;
