@@ -89,12 +89,15 @@ double MedianStepSeconds(int units) {
 /// A unit's share of a step at 1600 units against its share at 200, in one run: the step should grow linearly with
 /// the armies, and `per_unit_1600_vs_200` stay under 1.3.
 void BattleStepGrowth(benchmark::State& state) {
-  double ratio = 0;
+  double few = 0;
+  double many = 0;
   for ([[maybe_unused]] auto iteration : state) {
-    const double few = MedianStepSeconds(200) / 200;
-    ratio = MedianStepSeconds(1600) / 1600 / few;
+    few = MedianStepSeconds(200) / 200;
+    many = MedianStepSeconds(1600) / 1600;
   }
-  state.counters["per_unit_1600_vs_200"] = ratio;
+  state.counters["per_unit_1600_vs_200"] = many / few;
+  state.counters["us_per_unit_at_200"] = few * 1e6;
+  state.counters["us_per_unit_at_1600"] = many * 1e6;
 }
 BENCHMARK(BattleStepGrowth)->Unit(benchmark::kSecond)->Iterations(1);
 
