@@ -197,26 +197,27 @@ class Node final : public Object {
   void MarkStale();
   void Recompute() const;
 
-  Node* _parent = nullptr;
+  // In the order that a frame reads them, by lines of the cache after the header. Drawing walks the tree in the first.
+  // The second holds where the node is in the world and what an animation moves most, with the flags that both check.
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;
 
   mutable Transform _world;
-  mutable Vec2 _size;
+  float _rotation = 0;
   /// A stale node has only stale descendants.
   mutable bool _stale = true;
-  bool _turned = false;
-  bool _active = true;
   bool _activeInTree = false;
   bool _destroying = false;
+  Placement _placement;
+
+  Node* _parent = nullptr;
+  Vec2 _scale{1, 1};
+  mutable Vec2 _size;
+  bool _turned = false;
+  bool _active = true;
   /// Marked by the world while it takes the doomed out of their parents.
   bool _leaving = false;
   bool _keptAcrossScenes = false;
-
-  Placement _placement;
-  float _rotation = 0;
-  Vec2 _scale{1, 1};
-
   int _layer = 0;
   std::string _name;
   std::string _tag;
