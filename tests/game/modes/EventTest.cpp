@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
@@ -9,6 +11,7 @@
 #include "framework/Events/Channels.h"
 #include "game/Scripts/MasterDatas/Modes/EventBoostIAPInfo.h"
 #include "game/Scripts/MasterDatas/Modes/EventListInfo.h"
+#include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/Models/Progress/ModelEventProgress.h"
 #include "game/Scripts/Packs/PackCatalogue.h"
 #include "game/Scripts/Packs/PackDelivery.h"
@@ -165,6 +168,37 @@ TEST_F(EventTest, TheCoinIconFollowsTheModeUnlessItShowsAnotherCurrency) {
   EXPECT_EQ(At<SpriteSetter>("gem").Key(), "gem");
   PlayModeManager::Instance()->SetPlayMode(ModeWQ::Event);
   EXPECT_EQ(At<Image>("coin").GetSprite(), PlayModeManager::GetEventInfo().CashIcon);
+}
+
+TEST_F(EventTest, EachEventIsFoughtOnABattlefieldOfItsOwnWithTheSoldiersAndCastlesOfAStoryLand) {
+  const std::vector<StoryInfo>& stories = GetData<StoryListInfo>().StoryInfos;
+  const auto stageAt = [](const StoryInfo& story, int rank) -> const BaseStageInfo& {
+    return *story.DeckList->GetDeckInfo(rank).BaseStageInfo;
+  };
+  for (const EventInfo& event : GetData<EventListInfo>().EventInfos) {
+    const StoryInfo& own = event.StoryInfo;
+    const auto land = std::ranges::find_if(stories, [&](const StoryInfo& story) {
+      return stageAt(story, 0).CastleTemplate == stageAt(own, 0).CastleTemplate;
+    });
+    ASSERT_NE(land, stories.end()) << event.Name;
+    for (int rank = 0; rank < StoryListInfo::kRanksPerStory; ++rank) {
+      SCOPED_TRACE(event.Name + " at rank " + std::to_string(rank + 1));
+      const DeckInfo& mine = own.DeckList->GetDeckInfo(rank);
+      const DeckInfo& theirs = land->DeckList->GetDeckInfo(rank);
+      EXPECT_EQ(mine.SoldierPackInfo, theirs.SoldierPackInfo);
+      EXPECT_EQ(mine.UpgradeParameterInfo, theirs.UpgradeParameterInfo);
+      EXPECT_EQ(mine.CastleData.HP, theirs.CastleData.HP);
+      EXPECT_TRUE(mine.CastleTemplate() == theirs.CastleTemplate());
+      ASSERT_EQ(mine.BaseStageInfo->SoldierInfos.size(), theirs.BaseStageInfo->SoldierInfos.size());
+      for (std::size_t kind = 0; kind < mine.BaseStageInfo->SoldierInfos.size(); ++kind) {
+        EXPECT_TRUE(mine.BaseStageInfo->SoldierInfos[kind]->Template ==
+                    theirs.BaseStageInfo->SoldierInfos[kind]->Template);
+      }
+      // The battle shows the enemy deck's battlefield, which must be the event's too.
+      EXPECT_TRUE(own.GetBattleInfo(rank).BG() == mine.BaseStageInfo->BG);
+      for (const StoryInfo& story : stories) EXPECT_FALSE(stageAt(story, rank).BG == mine.BaseStageInfo->BG);
+    }
+  }
 }
 
 }  // namespace
