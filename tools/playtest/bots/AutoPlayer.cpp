@@ -43,6 +43,9 @@ constexpr double kGlanceSeconds = 0.25;
 /// The season pass counts up the keys and the levels that were earned since it was last open, a second each.
 constexpr double kSeasonPassCountSeconds = 2.5;
 constexpr double kLongestBattleSeconds = 600;
+/// A battle whose front has held this long, in the battle's own seconds, is one that a plain player gives up on: it
+/// retires, and buys what the coins allow before the next try.
+constexpr double kHopelessSeconds = 300;
 constexpr int kBattlesWorthSaving = 2;
 /// The share of a goal's price that a player who saves for it spends without a thought.
 constexpr double kSmallChange = 0.01;
@@ -254,9 +257,18 @@ void AutoPlayer::Fight(BattleReport& report, bool tapWhateverLightsUp) {
     // The hero goes out as soon as the button offers it.
     TapIfReady("hero");
     if (!tapWhateverLightsUp) UseSkills();
+    if (!tapWhateverLightsUp && Time::Now() - start > kHopelessSeconds) Retire();
     WatchTheRoad(report);
   }
   report.seconds = Time::Now() - start;
+}
+
+void AutoPlayer::Retire() {
+  if (!TapIfReady("retire")) return;
+  for (const Patience patience(Player::kPatienceSeconds, "the retreat"); !TapIfReady("RETIRE/apply");) {
+    patience.Check();
+    _session.Frames();
+  }
 }
 
 void AutoPlayer::WatchTheRoad(BattleReport& report) {

@@ -44,6 +44,8 @@ class AutoPlayer {
   /// One skill at a time, when the road is busy enough to be worth it.
   void UseSkills();
   void WatchTheRoad(BattleReport& report);
+  /// Gives up a battle that cannot be won.
+  void Retire();
   void Claim(BattleReport& report);
   void ClaimSeasonPass();
 
