@@ -12,7 +12,7 @@ void AddSeasonPassTypes(TypeRegistry& types) {
   types.Add<SeasonPassDataList, CheckSeasonPass>();
   types.Add<SeasonPassButton, SeasonPassTimeView, SeasonPassShop>();
   types.Add<PopUpSeasonPass, PopUpSeasonPassStart, PopUpSeasonPassEnd, PopUpSeasonPassPurchase>();
-  types.Add<SeasonPassListView, SeasonPassPanel, SeasonPassContents, SeasonPassChest, SeasonPassItem>();
+  types.Add<SeasonPassListView, SeasonPassPanel, SeasonPassContents, SeasonPassChest>();
 }
 
 }  // namespace vesk

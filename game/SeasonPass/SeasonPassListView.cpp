@@ -38,17 +38,6 @@ bool Contains(const Node& node, Vec2 worldPoint) {
 
 }  // namespace
 
-void SeasonPassItem::Describe(Fields& f) {
-  f("IconImage", IconImage);
-  f("NumText", NumText);
-  f.Optional("Animator", Animator);
-}
-
-void SeasonPassItem::SetItem(const ItemCountData& item) {
-  IconImage->SetSprite(item.GetSprite());
-  NumText->SetText(std::to_string(item.Count));
-}
-
 void SeasonPassChest::Describe(Fields& f) {
   f("itemParent", _itemParent);
   f("Animator", _animator);
@@ -79,9 +68,9 @@ void SeasonPassChest::PopOpenClose() {
   }
 }
 
-void SeasonPassChest::SetItems(const std::vector<Ref<SeasonPassItem>>& views) {
+void SeasonPassChest::SetItems(const std::vector<Ref<EndlessOfferItem>>& views) {
   _itemParent->DestroyChildren();
-  for (const Ref<SeasonPassItem>& view : views) {
+  for (const Ref<EndlessOfferItem>& view : views) {
     view->GetNode().SetParent(*_itemParent, Node::Keep::Local);
     view->GetNode().SetScale({1, 1});
   }
@@ -127,7 +116,7 @@ void SeasonPassContents::SetData(const std::vector<ItemCountData>& items) {
   _itemList.clear();
   _chest = {};
   for (const ItemCountData& item : list) {
-    SeasonPassItem& view = _itemTemplate.Instantiate(_itemParent.Get());
+    EndlessOfferItem& view = _itemTemplate.Instantiate(_itemParent.Get());
     view.SetItem(item);
     _itemList.emplace_back(view);
   }
@@ -212,9 +201,9 @@ void SeasonPassPanel::Receive(const std::vector<ItemCountData>& itemDataList, bo
 Routine SeasonPassPanel::Pop(Ref<Node> cell, std::vector<ItemCountData> items) {
   const Ref<SeasonPassListView> view = SeasonPassListView::Instance();
   if (!view || !view->RewardIconTemplate()) co_return;
-  std::vector<Ref<SeasonPassItem>> icons;
+  std::vector<Ref<EndlessOfferItem>> icons;
   for (const ItemCountData& item : items) {
-    SeasonPassItem& icon = view->RewardIconTemplate().Instantiate(cell.Get());
+    EndlessOfferItem& icon = view->RewardIconTemplate().Instantiate(cell.Get());
     icon.SetItem(item);
     icon.GetNode().SetActive(false);
     icons.emplace_back(icon);

@@ -9,6 +9,7 @@
 #include "engine/core/Signal.h"
 #include "framework/Architecture/SingletonBehaviour.h"
 #include "game/EndlessOffer/EndlessOfferData.h"
+#include "game/EndlessOffer/EndlessOfferViews.h"
 
 namespace vesk {
 
@@ -20,21 +21,8 @@ class Label;
 class ModelSeasonPass;
 class ScrollList;
 class SeasonPassChest;
-class SeasonPassItem;
 struct GameEvent;
 struct SeasonPassRewardData;
-
-/// The view of one reward item.
-class SeasonPassItem : public Component {
- public:
-  void Describe(Fields& f) override;
-
-  void SetItem(const ItemCountData& item);
-
-  Ref<Image> IconImage;
-  Ref<Label> NumText;
-  Ref<vesk::Animator> Animator;
-};
 
 /// Holds the items of a cell that pays more than one, and shows them when opened.
 class SeasonPassChest : public Component {
@@ -44,7 +32,7 @@ class SeasonPassChest : public Component {
   void Open();
   void Close();
   void PopOpenClose();
-  void SetItems(const std::vector<Ref<SeasonPassItem>>& views);
+  void SetItems(const std::vector<Ref<EndlessOfferItem>>& views);
   bool IsOpen() const { return isPopOpen; }
   /// A press outside `area` closes the chest.
   void SetArea(Node& area) { _area = area; }
@@ -82,9 +70,9 @@ class SeasonPassContents : public Component {
   Ref<Node> _checkImage;
   Ref<Node> _itemParent;
   Template<SeasonPassChest> _chestTemplate;
-  Template<SeasonPassItem> _itemTemplate;
+  Template<EndlessOfferItem> _itemTemplate;
   Ref<SeasonPassChest> _chest;
-  std::vector<Ref<SeasonPassItem>> _itemList;
+  std::vector<Ref<EndlessOfferItem>> _itemList;
   std::vector<ItemCountData> list;
   float closeTimer = 5;
 };
@@ -132,7 +120,7 @@ class SeasonPassListView : public SingletonBehaviour<SeasonPassListView> {
   void ViewUpdate();
   void AddContents(int index);
   void SetCash(double gems);
-  const Template<SeasonPassItem>& RewardIconTemplate() const { return _rewardIconTemplate; }
+  const Template<EndlessOfferItem>& RewardIconTemplate() const { return _rewardIconTemplate; }
   const std::vector<Ref<SeasonPassPanel>>& Panels() const { return _panelList; }
 
  private:
@@ -156,7 +144,7 @@ class SeasonPassListView : public SingletonBehaviour<SeasonPassListView> {
   Ref<Button> _activateButton;
   Template<> _purchaseFirstObj;
   Ref<CashStackView> _cashStackView;
-  Template<SeasonPassItem> _rewardIconTemplate;
+  Template<EndlessOfferItem> _rewardIconTemplate;
   bool isInit = true;
 };
 
