@@ -46,6 +46,8 @@ constexpr double kLongestBattleSeconds = 600;
 /// A battle whose front has held this long, in the battle's own seconds, is one that a plain player gives up on: it
 /// retires, and buys what the coins allow before the next try.
 constexpr double kHopelessSeconds = 300;
+/// The longest that an ad break keeps the screen, its countdown and its way out included.
+constexpr double kAdBreakSeconds = 10;
 constexpr int kBattlesWorthSaving = 2;
 /// The share of a goal's price that a player who saves for it spends without a thought.
 constexpr double kSmallChange = 0.01;
@@ -349,6 +351,10 @@ int AutoPlayer::Shop(double income) {
     while (AnswerPrompt()) _session.Wait(kGlanceSeconds);
   }
   _session.Wait(1);
+  // An ad break may follow the result by a moment, over the whole screen: a player sits it out, then goes on.
+  for (double waited = 0; !_player.IsReady("tab-upgrade") && waited < kAdBreakSeconds; waited += kGlanceSeconds) {
+    if (!AnswerPrompt()) _session.Wait(kGlanceSeconds);
+  }
   TapIfReady("tab-upgrade");
   _session.Wait(kGlanceSeconds);
   if (!_session.Look().Find("subtab-upgrade")) return 0;
