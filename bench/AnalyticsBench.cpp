@@ -47,16 +47,16 @@ void SendTheEventsOfABattle(benchmark::State& state) {
   Preferences::SetInt("CheckOpening", 1);
   run.Frames(kLoadingFrames, Engine::Drawing::Skip);
   UserEventSender& sender = *UserEventSender::Instance();
-  const double first = ReadsAndWrites();
-  const double costOfCounting = ReadsAndWrites() - first;
+  const double first = ThreadReadsAndWrites();
+  const double costOfCounting = ThreadReadsAndWrites() - first;
   double whileSending = 0;
   for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();
-    const double before = ReadsAndWrites();
+    const double before = ThreadReadsAndWrites();
     state.ResumeTiming();
     SendABattle(sender);
     state.PauseTiming();
-    whileSending += ReadsAndWrites() - before - costOfCounting;
+    whileSending += ThreadReadsAndWrites() - before - costOfCounting;
     run.Frames(1, Engine::Drawing::Skip);
     Platform().WaitForGathered();
     state.ResumeTiming();

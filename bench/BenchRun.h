@@ -3,8 +3,11 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "app/Application.h"
 #include "tools/support/Checkout.h"
@@ -34,15 +37,19 @@ class BenchRun {
   Application _application;
 };
 
-/// The read calls that this process has made so far, by the kernel's count.
-inline double ReadCalls() {
-  std::ifstream counters("/proc/self/io");
+/// The sum of the kernel's counts that are named, from an io file of /proc.
+inline double IoCounts(const char* file, std::initializer_list<std::string_view> names) {
+  std::ifstream counters(file);
+  double calls = 0;
   std::string name;
   for (double count = 0; counters >> name >> count;) {
-    if (name == "syscr:") return count;
+    if (std::ranges::find(names, name) != names.end()) calls += count;
   }
-  return 0;
+  return calls;
 }
+
+/// The read calls that this process has made so far, by the kernel's count.
+inline double ReadCalls() { return IoCounts("/proc/self/io", {"syscr:"}); }
 
 /// Of the whole process so far.
 inline double PeakMegabytes() {
@@ -52,14 +59,9 @@ inline double PeakMegabytes() {
 }
 
 /// The read and write calls that this process has made, by the kernel's count.
-inline double ReadsAndWrites() {
-  std::ifstream counters("/proc/self/io");
-  double calls = 0;
-  std::string name;
-  for (double count = 0; counters >> name >> count;) {
-    if (name == "syscr:" || name == "syscw:") calls += count;
-  }
-  return calls;
-}
+inline double ReadsAndWrites() { return IoCounts("/proc/self/io", {"syscr:", "syscw:"}); }
+
+/// The same for the calling thread alone, which leaves out what workers write meanwhile.
+inline double ThreadReadsAndWrites() { return IoCounts("/proc/thread-self/io", {"syscr:", "syscw:"}); }
 
 }  // namespace vesk

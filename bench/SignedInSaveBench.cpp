@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
-#include <fstream>
 #include <string>
 
 #include "bench/BenchRun.h"
@@ -19,17 +18,6 @@ namespace {
 
 /// What a save may cost the frame that makes it, in milliseconds.
 constexpr double kBudgetMs = 2;
-
-/// The read and write calls that the calling thread has made, by the kernel's count.
-double ThreadReadsAndWrites() {
-  std::ifstream counters("/proc/thread-self/io");
-  double calls = 0;
-  std::string name;
-  for (double count = 0; counters >> name >> count;) {
-    if (name == "syscr:" || name == "syscw:") calls += count;
-  }
-  return calls;
-}
 
 /// A late game in which every save has something new for the disk and the cloud.
 void ChangeALateGame(int round) {
