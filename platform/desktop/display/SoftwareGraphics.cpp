@@ -37,7 +37,7 @@ void SoftwareGraphics::Draw(const Texture& texture, PixelRect source, const Quad
 
 void SoftwareGraphics::Fill(const Quad& quad, Pixel color) {
   if (!IsUpright(quad)) {
-    _bands.Lay(*_frame);
+    _bands.Lay();
     // The renderer sets the surface's clip to its own, so it is told ours.
     const SDL_Rect clip = _frame->clip_rect;
     SDL_RenderSetClipRect(_renderer.get(), &clip);
@@ -49,12 +49,12 @@ void SoftwareGraphics::Fill(const Quad& quad, Pixel color) {
 }
 
 Bitmap SoftwareGraphics::Capture() {
-  _bands.Lay(*_frame);
+  _bands.Lay();
   return ToBitmap(*_frame);
 }
 
 void SoftwareGraphics::Present() {
-  _bands.Lay(*_frame);
+  _bands.Lay();
   SDL_Surface* shown = _window ? SDL_GetWindowSurface(_window) : nullptr;
   if (!shown) return;
   SDL_BlitSurface(_frame.get(), nullptr, shown, nullptr);

@@ -38,7 +38,7 @@ PixelPoint ExtentOf(const Quad& quad) {
   return {std::abs(quad.across.x) + std::abs(quad.down.x), std::abs(quad.across.y) + std::abs(quad.down.y)};
 }
 
-void DrawVisiblePart(const Texture& texture, PixelRect source, Quad quad, Pixel tint, const SDL_Surface& target,
+void DrawVisiblePart(const Texture& texture, PixelRect source, Quad quad, Pixel tint, SDL_Surface& target,
                      Bands& bands) {
   const PixelPoint centre = CentreOf(quad);
   const PixelPoint extent = ExtentOf(quad);
@@ -56,7 +56,7 @@ void DrawVisiblePart(const Texture& texture, PixelRect source, Quad quad, Pixel 
 
 Stamps::Stamps() : _small(kSmallBytes), _large(kLargeBytes) {}
 
-void Stamps::Draw(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint, const SDL_Surface& target,
+void Stamps::Draw(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint, SDL_Surface& target,
                   Bands& bands) {
   const PixelPoint extent = ExtentOf(quad);
   if ((extent.x + 1) * (extent.y + 1) > kMostScreensKept * target.w * target.h) {

@@ -14,8 +14,7 @@ class Stamps {
   Stamps();
 
   /// Draws to within about a pixel of `quad`, within the target's clip: poses that close together share a stamp.
-  void Draw(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint, const SDL_Surface& target,
-            Bands& bands);
+  void Draw(const Texture& texture, PixelRect source, const Quad& quad, Pixel tint, SDL_Surface& target, Bands& bands);
 
   void EndFrame();
 
