@@ -149,7 +149,11 @@ TEST_F(UnitsTest, TheNearestTargetIsFoundAsAScanWouldFindItInCrowdsOfAnyShape) {
   for (const Crowd& crowd : crowds) {
     Stage().EnemyList.clear();
     std::vector<Soldier*> units;
-    for (int i = 0; i < crowd.count; ++i) units.push_back(&Enemy(Dummy(), crowd.place(i)));
+    for (int i = 0; i < crowd.count; ++i) units.push_back(&Enemy(Dummy(), crowd.place(crowd.count - 1 - i)));
+    // A search begins from the order along the lane in which the last one left the units: it must not be misled by
+    // one made before they all changed places.
+    TargetFinder(Stage().EnemyList, Stage().CastleR.Get());
+    for (int i = 0; i < crowd.count; ++i) units[i]->GetNode().SetWorldPosition(crowd.place(i));
     if (crowd.count > 3) units[2]->TakeDamage(1000);
     const TargetFinder finder(Stage().EnemyList, Stage().CastleR.Get());
     // The target of the frame before may be anyone, the fallen and those of no list too: it must never change the

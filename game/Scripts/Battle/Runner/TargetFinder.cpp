@@ -15,6 +15,8 @@ namespace {
 /// A slab holds about half the square root of the count: wider, a question looks at more targets in each; narrower,
 /// it passes over more slabs. Fewer than this are not worth cutting.
 constexpr std::size_t kLeastInSlab = 8;
+/// Past so many moves for each target, the order of the last search is no help, and the targets are sorted anew.
+constexpr std::size_t kMostMovesPerTarget = 8;
 
 /// How far `value` lies outside `from` to `to`. Rounding keeps it no larger than the distance to any value between.
 float Gap(float value, float from, float to) {
@@ -29,13 +31,55 @@ TargetFinder::TargetFinder(const std::vector<Ref<Soldier>>& targetList, const Ca
   _targets.reserve(targetList.size());
   for (const Ref<Soldier>& unit : targetList) {
     if (!unit || unit->IsKilled() || !unit->GetHasHP().IsAlive()) continue;
-    _targets.push_back({unit->Position(), static_cast<std::uint32_t>(_targets.size()), &unit->GetHasHP()});
+    const auto number = static_cast<std::uint32_t>(_targets.size());
+    _targets.push_back({unit->Position(), number, unit->LaneRank, &unit->GetHasHP(), unit.Get()});
   }
+  SortAlongLane();
   CutIntoSlabs();
 }
 
+void TargetFinder::SortAlongLane() {
+  // A sort from scratch grew as n log n, and with 1600 units took a tenth of the battle's step.
+  PutInLastOrder();
+  const auto isBefore = [](const Target& a, const Target& b) { return a.position.x < b.position.x; };
+  std::size_t moves = 0;
+  for (std::size_t i = 1; i < _targets.size() && moves <= kMostMovesPerTarget * _targets.size(); ++i) {
+    const Target target = _targets[i];
+    std::size_t place = i;
+    for (; place > 0 && isBefore(target, _targets[place - 1]); --place) _targets[place] = _targets[place - 1];
+    _targets[place] = target;
+    moves += i - place;
+  }
+  // Where the armies have been shuffled, such as in a first search.
+  if (moves > kMostMovesPerTarget * _targets.size()) std::sort(_targets.begin(), _targets.end(), isBefore);
+  for (std::uint32_t rank = 0; rank < _targets.size(); ++rank) _targets[rank].unit->LaneRank = rank;
+}
+
+void TargetFinder::PutInLastOrder() {
+  // Each rank of the last search is given to one target at most; the newcomers, and any that find their rank taken,
+  // follow in the list's order.
+  constexpr std::uint32_t kEmpty = std::numeric_limits<std::uint32_t>::max();
+  const std::size_t count = _targets.size();
+  std::vector<std::uint32_t> byRank(count, kEmpty);
+  std::vector<std::uint32_t> newcomers;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t rank = _targets[i].rank;
+    if (rank < count && byRank[rank] == kEmpty) {
+      byRank[rank] = i;
+    } else {
+      newcomers.push_back(i);
+    }
+  }
+  std::vector<Target> ordered;
+  ordered.reserve(count);
+  for (const std::uint32_t i : byRank) {
+    if (i != kEmpty) ordered.push_back(_targets[i]);
+  }
+  for (const std::uint32_t i : newcomers) ordered.push_back(_targets[i]);
+  _targets = std::move(ordered);
+}
+
 void TargetFinder::CutIntoSlabs() {
-  std::ranges::sort(_targets, {}, [](const Target& target) { return target.position.x; });
   const std::size_t count = _targets.size();
   const auto perSlab = std::max(kLeastInSlab, static_cast<std::size_t>(std::sqrt(static_cast<double>(count)) / 2));
   _slabs.reserve(count / perSlab + 1);

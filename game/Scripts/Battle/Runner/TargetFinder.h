@@ -32,7 +32,9 @@ class TargetFinder {
   struct Target {
     Vec2 position;
     std::uint32_t number;  ///< Its place among the living, in the list's order.
+    std::uint32_t rank;    ///< Along the lane, in the last search of its list.
     HasHP* hp;
+    Soldier* unit;
   };
 
   /// Consecutive along the lane: every target of one lies no farther left than any of the next.
@@ -42,6 +44,9 @@ class TargetFinder {
     std::uint32_t end;
   };
 
+  /// Sorts the targets along the lane, starting from where the last search put them.
+  void SortAlongLane();
+  void PutInLastOrder();
   void CutIntoSlabs();
 
   const Castle* _castle;

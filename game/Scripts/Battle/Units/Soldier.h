@@ -1,6 +1,7 @@
 /// A unit of either side. A runner sets it up, and then aims and steps it once a frame.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -69,6 +70,9 @@ class Soldier final : public Component, public IUpdate {
   /// Dropped when it is killed.
   double Cash = 0;
   bool IsBoss = false;
+  /// Where the last search of its side put it along the lane, which the next begins from: from one frame to the next
+  /// few units pass each other. Any value is safe, and only costs the search time.
+  std::uint32_t LaneRank = 0;
 
  private:
   void Enlist(double hp, const std::string& tagName, bool isPlayer, GameEventDouble* onDamaged,
