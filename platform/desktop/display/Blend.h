@@ -1,9 +1,10 @@
 /// Lays pictures and colours over an opaque 32-bit surface, within a clip rectangle.
 ///
-/// SDL's blitter is not used for this: it is several times slower on sprites with soft edges and on any with a tint,
-/// and freeing one of thousands of surfaces makes it search them all. A bare SDL loop over the 3353 sprites of a frame
-/// of 400 puppets takes 16 ms. Our loop blended every pixel of every box in 4.8 ms of that frame; skipping the clear
-/// margins and copying the opaque runs took it to 2.2 ms, on one thread.
+/// Why this loop and not SDL's: SDL's blitter is several times slower on sprites with soft edges and on any with a
+/// tint, and freeing one of thousands of surfaces makes it search them all. A bare SDL loop over the 3353 sprites of a
+/// frame of 400 puppets, each already rasterised at its size, takes 16 to 20 ms (`PuppetsAgainstBareSdl`). Our loop
+/// blended every pixel of every box in 4.8 ms of that frame; skipping the clear margins and copying the opaque runs
+/// took it to 2.2 ms on one thread, and the whole frame, scene and all, to a fifth of the bare SDL loop.
 #pragma once
 
 #include <SDL.h>
