@@ -38,6 +38,7 @@ Node& Node::AddChild(std::string name, bool active) {
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   Node& adopted = *_children.emplace_back(std::move(child));
   adopted._parent = this;
+  adopted.SpreadDoom();
   adopted.MarkStale();
   adopted.RefreshActivity();
   return adopted;
@@ -85,6 +86,7 @@ void Node::SetActive(bool active) {
 void Node::Destroy() {
   if (_destroying) return;
   _destroying = true;
+  SpreadDoom();
   World::Get().Doom(*this);
   RefreshActivity();
 }
@@ -119,6 +121,13 @@ void Node::SpreadActivity(std::vector<Component*>& affected) {
     affected.push_back(component.get());
   }
   for (const auto& child : _children) child->SpreadActivity(affected);
+}
+
+void Node::SpreadDoom() {
+  const bool doomed = _destroying || (_parent && _parent->_doomed);
+  if (doomed == _doomed) return;
+  _doomed = doomed;
+  for (const auto& child : _children) child->SpreadDoom();
 }
 
 Component& Node::Add(std::unique_ptr<Component> component) {

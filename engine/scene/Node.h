@@ -93,7 +93,7 @@ class Node final : public Object {
   /// Takes the subtree out of play now, as deactivating does, and deletes it at the end of the frame.
   void Destroy();
   void DestroyChildren();
-  bool IsDestroying() const { return _destroying || (_parent && _parent->IsDestroying()); }
+  bool IsDestroying() const { return _doomed; }
 
   /// Lets this node survive scene changes, at the top of the tree unless an ancestor survives already.
   void KeepAcrossScenes();
@@ -191,6 +191,8 @@ class Node final : public Object {
   std::unique_ptr<Node> Detach();
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
+  /// Brings `_doomed` up to date below a change to this node or to its parent.
+  void SpreadDoom();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
   Vec2 AnchorPoint() const;
@@ -208,6 +210,9 @@ class Node final : public Object {
   mutable bool _stale = true;
   bool _activeInTree = false;
   bool _destroying = false;
+  /// This or an ancestor is destroying, which a crowd's every step asks of each unit: kept, so that the asking reads
+  /// none of its ancestors.
+  bool _doomed = false;
   Placement _placement;
 
   Node* _parent = nullptr;

@@ -31,6 +31,7 @@ void World::ReplaceScene(std::unique_ptr<Node> scene) {
   for (auto& top : scene->_children) {
     Node& node = *_root->_children.emplace_back(std::move(top));
     node._parent = _root.get();
+    node.SpreadDoom();
     node.MarkStale();
     node.SpreadActivity(affected);
   }

@@ -179,6 +179,29 @@ TEST_F(Lifecycle, ManyDoomedSiblingsLeaveTogetherAndTheRestKeepTheirOrder) {
   EXPECT_THAT(TakeTrace(), testing::IsSupersetOf({"n6 destroyed", "inner destroyed", "n9 destroyed"}));
 }
 
+// Whether a node is destroying is kept rather than asked of its ancestors: it must follow a move into or out of a
+// doomed subtree as the asking did.
+TEST_F(Lifecycle, ANodeIsDestroyingWhileItOrAnAncestorIsAndOnlyThen) {
+  Node& doomed = Root().AddChild("doomed");
+  Node& child = doomed.AddChild("child");
+  const Probe& probe = child.AddChild("grandchild").Add<Probe>();
+  Node& rescued = child.AddChild("rescued");
+  Node& safe = Root().AddChild("safe");
+  Node& joining = safe.AddChild("joining");
+  doomed.Destroy();
+  EXPECT_TRUE(probe.IsDestroying());
+  rescued.SetParent(safe);
+  joining.SetParent(child);
+  EXPECT_FALSE(rescued.IsDestroying());
+  EXPECT_TRUE(joining.IsDestroying());
+  const Ref<Node> spared = rescued;
+  const Ref<Node> gone = joining;
+  Frames(1, 0);
+  EXPECT_TRUE(spared);
+  EXPECT_FALSE(gone);
+  EXPECT_FALSE(safe.IsDestroying());
+}
+
 TEST_F(Lifecycle, AnEscapedErrorNamesItsNodeAndTheFrameGoesOn) {
   Started<SteppingProbe>("bad").OnNote.Add([](const std::string& what) {
     if (what == "late") throw std::runtime_error("boom");
