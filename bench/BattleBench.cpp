@@ -86,18 +86,28 @@ double MedianStepSeconds(int units) {
   return seconds[kSteps / 2];
 }
 
-/// A unit's share of a step at 1600 units against its share at 200, in one run: the step should grow linearly with
-/// the armies, and `per_unit_1600_vs_200` stay under 1.3.
+/// A unit's share of a step at 1600 units against its share at 200: the step should grow linearly with the armies,
+/// and `per_unit_1600_vs_200` stay under 1.3. The two are measured in turns, one right after the other, and the
+/// middle of the rounds is taken, so that a round in which the machine was busier with other work counts for little.
 void BattleStepGrowth(benchmark::State& state) {
-  double few = 0;
-  double many = 0;
+  constexpr int kRounds = 5;
+  std::vector<double> few;
+  std::vector<double> many;
+  std::vector<double> ratios;
   for ([[maybe_unused]] auto iteration : state) {
-    few = MedianStepSeconds(200) / 200;
-    many = MedianStepSeconds(1600) / 1600;
+    for (int round = 0; round < kRounds; ++round) {
+      few.push_back(MedianStepSeconds(200) / 200);
+      many.push_back(MedianStepSeconds(1600) / 1600);
+      ratios.push_back(many.back() / few.back());
+    }
   }
-  state.counters["per_unit_1600_vs_200"] = many / few;
-  state.counters["us_per_unit_at_200"] = few * 1e6;
-  state.counters["us_per_unit_at_1600"] = many * 1e6;
+  const auto median = [](std::vector<double>& values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+  };
+  state.counters["per_unit_1600_vs_200"] = median(ratios);
+  state.counters["us_per_unit_at_200"] = median(few) * 1e6;
+  state.counters["us_per_unit_at_1600"] = median(many) * 1e6;
 }
 BENCHMARK(BattleStepGrowth)->Unit(benchmark::kSecond)->Iterations(1);
 
