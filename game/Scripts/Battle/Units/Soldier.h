@@ -80,6 +80,9 @@ class Soldier final : public Component, public IUpdate {
   void Fight(float deltaTime);
   void NoteTarget(HasHP* target);
 
+  // The passes over a crowd that only ask whether a unit is killed, and where its target stands, read the first
+  // lines of it alone.
+  bool _isKilled = false;
   Ref<HasHP> _hasHP;
   Ref<Move> _move;
   Ref<Attack> _attack;
@@ -91,7 +94,6 @@ class Soldier final : public Component, public IUpdate {
   Ref<GameEventSoldier> _onDied;
   Ref<vesk::Speech> _speech;
   Ref<HasHP> _lastTarget;
-  bool _isKilled = false;
 };
 
 }  // namespace vesk
