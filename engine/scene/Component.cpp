@@ -36,9 +36,9 @@ RoutineHandle Component::Run(Routine routine) {
   return PerRun<RoutineScheduler>().Start(*this, std::move(routine));
 }
 
-void Component::ResumeStep() {
-  if (!(_unusedSteps & kStep)) return;
-  _unusedSteps &= ~kStep;
+void Component::Resume(StepKind kind) {
+  if (!(_unusedSteps & kind)) return;
+  _unusedSteps &= ~kind;
   if (_running) World::Get().Enlist(*this);
 }
 

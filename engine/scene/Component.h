@@ -59,7 +59,10 @@ class Component : public Object {
   /// Leaves the list of `Step` until `ResumeStep`: a crowd of components that have nothing to do for a while then
   /// costs nothing. One resumed during the steps takes its first step in the next frame.
   void PauseStep() { _unusedSteps |= kStep; }
-  void ResumeStep();
+  void ResumeStep() { Resume(kStep); }
+  /// The same for `LateStep`. One resumed before the late steps takes its first in the same frame.
+  void PauseLateStep() { _unusedSteps |= kLateStep; }
+  void ResumeLateStep() { Resume(kLateStep); }
 
  private:
   friend class Node;
@@ -88,6 +91,7 @@ class Component : public Object {
 
   /// Calls the hooks that are due after a change to this component or its node.
   void Refresh();
+  void Resume(StepKind kind);
 
   Node* _node = nullptr;
   unsigned _routineEpoch = 0;

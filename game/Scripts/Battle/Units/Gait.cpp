@@ -22,14 +22,19 @@ void Gait::Describe(Fields& f) {
 
 void Gait::Walk(float distance) {
   if (distance <= kSlowestWalk * Time::Delta() || Time::Delta() == 0) return;
-  _isTold = true;
+  Tell();
   _animator->SetSpeed(distance / Time::Delta() / _clipSpeed);
   _animator->Play(kWalk);
 }
 
 void Gait::Freeze() {
-  _isTold = true;
+  Tell();
   _animator->SetSpeed(0);
+}
+
+void Gait::Tell() {
+  _isTold = true;
+  ResumeLateStep();
 }
 
 void Gait::LateStep() {
@@ -37,6 +42,8 @@ void Gait::LateStep() {
   const bool isWalking = _animator->StateName() == kWalk;
   if (isWalking || _animator->Speed() == 0) _animator->SetSpeed(1);
   if (isWalking) _animator->Play(kIdle);
+  // Only this walks it or stops it, so a unit that stands now stands until told: most of a crowd at a front.
+  PauseLateStep();
 }
 
 }  // namespace vesk

@@ -19,6 +19,7 @@ class Gait : public Component {
 
  private:
   void LateStep() override;
+  void Tell();
 
   Ref<Animator> _animator;
   /// The world units a second that the clip's feet cover at its own speed.
