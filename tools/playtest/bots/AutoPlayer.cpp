@@ -163,7 +163,12 @@ bool SlotWantsALook(EquipmentSlot slot) {
 
 const OwnedSkillListData& Skills() { return GetModel<ModelOwnedSkills>().Data; }
 
-bool CanDrawSkill() { return Potions() >= GameConstant::Get().NeedPotionToBuySkill; }
+/// Once the hero tab opens, a player saves the potions for a first hero of its own rather than spend them on skills.
+bool SavesForAHero() {
+  return ModelLevelOfStage::IsUnlockHero() && HasHeroToDraw() && Heroes().GetHeroDataList().size() < 2;
+}
+
+bool CanDrawSkill() { return !SavesForAHero() && Potions() >= GameConstant::Get().NeedPotionToBuySkill; }
 
 bool HasFreeSlot() {
   return std::ssize(Skills().Equipped) < OwnedSkillListManager::SlotCount() &&
@@ -634,7 +639,8 @@ int AutoPlayer::CollectSkills() {
   _session.Wait(kGlanceSeconds);
   OpenSubTab("subtab-skills");
   int bought = 0;
-  for (int draws = 0; draws < kMostDrawsAtOnce && (TapIfReady("skill-draw-10") || TapIfReady("skill-draw-1"));
+  for (int draws = 0;
+       draws < kMostDrawsAtOnce && CanDrawSkill() && (TapIfReady("skill-draw-10") || TapIfReady("skill-draw-1"));
        ++draws) {
     ++bought;
     for (const Patience patience(Player::kPatienceSeconds, "the skills' reveal");
