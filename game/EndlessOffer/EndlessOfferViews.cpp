@@ -26,7 +26,6 @@
 namespace vesk {
 namespace {
 
-constexpr float kTimerSeconds = 0.5F;
 constexpr float kIconSeconds = 0.5F;
 constexpr float kPauseSeconds = 1;
 constexpr float kIconRowWidth = 600;
@@ -118,18 +117,9 @@ void EndlessOfferButton::OnEvent(const GameEvent& gameEvent) {
 
 // The timer
 
-void EndlessOfferTimeView::Describe(Fields& f) { f("text", _text); }
+std::string EndlessOfferTimeView::TimeLeft() { return GetModel<ModelEndlessOffer>().GetTimer(); }
 
-void EndlessOfferTimeView::Started() { _text->SetText(GetModel<ModelEndlessOffer>().GetTimer()); }
-
-void EndlessOfferTimeView::Step() {
-  timer += Time::Delta();
-  if (timer <= kTimerSeconds) return;
-  timer -= kTimerSeconds;
-  ModelEndlessOffer& model = GetModel<ModelEndlessOffer>();
-  _text->SetText(model.GetTimer());
-  model.CheckFinish();
-}
+void EndlessOfferTimeView::EndIfOver() { GetModel<ModelEndlessOffer>().CheckFinish(); }
 
 // An item, a chest and a panel
 

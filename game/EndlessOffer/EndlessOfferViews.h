@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Template.h"
 #include "framework/Architecture/Flow/PopUp/PopUpBase.h"
+#include "framework/UI/TimeLeftView.h"
 
 namespace vesk {
 
@@ -47,16 +49,11 @@ class EndlessOfferButton : public Component {
   bool _isListening = false;
 };
 
-class EndlessOfferTimeView : public Component {
- public:
-  void Describe(Fields& f) override;
-
+/// The time left in the offer's cycle; the cycle moves on when it runs out.
+class EndlessOfferTimeView : public TimeLeftView {
  private:
-  void Started() override;
-  void Step() override;
-
-  Ref<Label> _text;
-  float timer = 0;
+  std::string TimeLeft() override;
+  void EndIfOver() override;
 };
 
 /// One reward item: its icon and count.

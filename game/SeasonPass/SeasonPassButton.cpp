@@ -1,7 +1,6 @@
 #include "game/SeasonPass/SeasonPassButton.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -16,7 +15,6 @@
 namespace vesk {
 namespace {
 
-constexpr float kRefreshSeconds = 0.5F;
 constexpr float kShopEntryHeight = 440;
 
 SeasonPassData& Record() { return GetModel<ModelSeasonPass>().Data; }
@@ -92,17 +90,9 @@ void SeasonPassButton::OnEvent(const GameEvent& gameEvent) {
   }
 }
 
-void SeasonPassTimeView::Describe(Fields& f) { f("text", _text); }
+std::string SeasonPassTimeView::TimeLeft() { return Record().GetTimer(); }
 
-void SeasonPassTimeView::Started() { _text->SetText(Record().GetTimer()); }
-
-void SeasonPassTimeView::Step() {
-  timer += Time::Delta();
-  if (timer <= kRefreshSeconds) return;
-  timer -= kRefreshSeconds;
-  _text->SetText(Record().GetTimer());
-  Record().CheckFinish();
-}
+void SeasonPassTimeView::EndIfOver() { Record().CheckFinish(); }
 
 void SeasonPassShop::Describe(Fields& f) { f("shopButton", _shopButton); }
 

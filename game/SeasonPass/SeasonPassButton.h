@@ -2,7 +2,10 @@
 /// seasons: on its checks and at the end of each battle, which it hears even while hidden.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
+#include "framework/UI/TimeLeftView.h"
 
 namespace vesk {
 
@@ -37,17 +40,11 @@ class SeasonPassButton : public Component {
   Ref<Image> _fillImage;
 };
 
-/// The time left in the season, refreshed every half second.
-class SeasonPassTimeView : public Component {
- public:
-  void Describe(Fields& f) override;
-
+/// The time left in the season; the season ends when it runs out.
+class SeasonPassTimeView : public TimeLeftView {
  private:
-  void Started() override;
-  void Step() override;
-
-  Ref<Label> _text;
-  float timer = 0;
+  std::string TimeLeft() override;
+  void EndIfOver() override;
 };
 
 /// The premium pass's entry in the shop, which folds away while there is nothing to sell.
