@@ -135,42 +135,13 @@ void EndlessOfferItem::SetItem(const ItemCountData& item) {
 }
 
 void EndlessOfferChest::Describe(Fields& f) {
+  ItemChest::Describe(f);
   f.Optional("button", _button);
-  f("itemParent", _itemParent);
-  f("Animator", Animator);
 }
 
 // The panel's own tap opens and closes the chest; the chest's button would take that tap from it.
 void EndlessOfferChest::Started() {
   if (_button) _button->GetNode().Destroy();
-}
-
-void EndlessOfferChest::Open() {
-  isPopOpen = true;
-  Animator->SetTrigger("open");
-}
-
-void EndlessOfferChest::Close() {
-  if (!isPopOpen) return;
-  isPopOpen = false;
-  Animator->SetTrigger("close");
-}
-
-void EndlessOfferChest::PopOpenClose() {
-  if (isPopOpen) {
-    Close();
-  } else {
-    Open();
-  }
-}
-
-void EndlessOfferChest::SetItems(const std::vector<Ref<EndlessOfferItem>>& views) {
-  _itemParent->DestroyChildren();
-  for (const Ref<EndlessOfferItem>& view : views) {
-    if (!view) continue;
-    view->GetNode().SetParent(*_itemParent, Node::Keep::Local);
-    view->GetNode().SetScale({1, 1});
-  }
 }
 
 void EndlessOfferContents::Describe(Fields& f) {

@@ -9,6 +9,7 @@
 #include "engine/assets/Template.h"
 #include "framework/Architecture/Flow/PopUp/PopUpBase.h"
 #include "framework/UI/TimeLeftView.h"
+#include "game/EndlessOffer/ItemChest.h"
 
 namespace vesk {
 
@@ -69,22 +70,14 @@ class EndlessOfferItem : public Component {
 };
 
 /// Holds the items of a step that has more than fit its panel, and opens to show them.
-class EndlessOfferChest : public Component {
+class EndlessOfferChest : public ItemChest {
  public:
   void Describe(Fields& f) override;
-
-  void Open();
-  void Close();
-  void PopOpenClose();
-  void SetItems(const std::vector<Ref<EndlessOfferItem>>& views);
 
  private:
   void Started() override;
 
   Ref<Button> _button;
-  Ref<Node> _itemParent;
-  Ref<vesk::Animator> Animator;
-  bool isPopOpen = false;
 };
 
 /// One step's panel.

@@ -39,41 +39,13 @@ bool Contains(const Node& node, Vec2 worldPoint) {
 }  // namespace
 
 void SeasonPassChest::Describe(Fields& f) {
-  f("itemParent", _itemParent);
-  f("Animator", _animator);
+  ItemChest::Describe(f);
   f.Optional("area", _area);
 }
 
 void SeasonPassChest::Step() {
   const Node& area = _area ? *_area : GetNode();
-  if (isPopOpen && Input::PointerWentDown() && !Contains(area, Input::PointerPosition())) Close();
-}
-
-void SeasonPassChest::Open() {
-  isPopOpen = true;
-  _animator->SetTrigger("open");
-}
-
-void SeasonPassChest::Close() {
-  if (!isPopOpen) return;
-  isPopOpen = false;
-  _animator->SetTrigger("close");
-}
-
-void SeasonPassChest::PopOpenClose() {
-  if (isPopOpen) {
-    Close();
-  } else {
-    Open();
-  }
-}
-
-void SeasonPassChest::SetItems(const std::vector<Ref<EndlessOfferItem>>& views) {
-  _itemParent->DestroyChildren();
-  for (const Ref<EndlessOfferItem>& view : views) {
-    view->GetNode().SetParent(*_itemParent, Node::Keep::Local);
-    view->GetNode().SetScale({1, 1});
-  }
+  if (IsOpen() && Input::PointerWentDown() && !Contains(area, Input::PointerPosition())) Close();
 }
 
 void SeasonPassContents::Describe(Fields& f) {

@@ -25,26 +25,18 @@ struct GameEvent;
 struct SeasonPassRewardData;
 
 /// Holds the items of a cell that pays more than one, and shows them when opened.
-class SeasonPassChest : public Component {
+class SeasonPassChest : public ItemChest {
  public:
   void Describe(Fields& f) override;
 
-  void Open();
-  void Close();
-  void PopOpenClose();
-  void SetItems(const std::vector<Ref<EndlessOfferItem>>& views);
-  bool IsOpen() const { return isPopOpen; }
   /// A press outside `area` closes the chest.
   void SetArea(Node& area) { _area = area; }
 
  private:
   void Step() override;
 
-  Ref<Node> _itemParent;
-  Ref<vesk::Animator> _animator;
   /// A press outside it closes it.
   Ref<Node> _area;
-  bool isPopOpen = false;
 };
 
 /// One cell of a row: what it pays, and its lock, claim button or claimed mark.
