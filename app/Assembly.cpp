@@ -2,6 +2,7 @@
 
 #include "app/DeviceServices.h"
 #include "platform/desktop/DeviceStandIns.h"
+#include "platform/desktop/LargePages.h"
 #include "platform/desktop/OpenAlAudio.h"
 #include "platform/desktop/SystemFonts.h"
 #include "platform/desktop/ads/PlaceholderAds.h"
@@ -27,6 +28,7 @@ std::unique_ptr<platform::Window> MakeWindow(const LaunchOptions& options) {
 }  // namespace
 
 std::unique_ptr<platform::Services> AssembleServices(const LaunchOptions& options) {
+  platform::PutTheHeapOnLargePages();
   auto services = std::make_unique<platform::Services>();
   // First, so that a second game on the same data folder stops before it opens or writes anything.
   services->storage = std::make_unique<platform::SqliteStorage>(options.dataDir);

@@ -18,6 +18,8 @@ namespace {
 
 using Blend = AnimatedProperty::Blend;
 
+constexpr std::ptrdiff_t kCacheLine = 64;
+
 /// Those that have something to play: a hidden or finished animator costs nothing.
 struct PlayingAnimators {
   std::vector<Ref<Animator>> list;
@@ -218,12 +220,41 @@ void Animator::ReturnToRest(Binding& binding) {
   binding.property->set(*binding.target, binding.rest);
 }
 
+void Animator::PrefetchBindings() const {
+  const auto* const begin = reinterpret_cast<const char*>(_bindings.data());
+  const auto* const end = reinterpret_cast<const char*>(_bindings.data() + _bindings.size());
+  for (const char* line = begin; line < end; line += kCacheLine) __builtin_prefetch(line);
+}
+
+void Animator::PrefetchTargets() const {
+  // What a pose reads and writes of a node or a component lies in its first two lines, which may span three.
+  for (const Binding& binding : _bindings) {
+    if (const auto* target = reinterpret_cast<const char*>(binding.target.Get())) {
+      __builtin_prefetch(target, 1);
+      __builtin_prefetch(target + kCacheLine, 1);
+      __builtin_prefetch(target + 2 * kCacheLine - 1, 1);
+    }
+  }
+}
+
 void Animator::StepAll() {
   auto& list = PerRun<PlayingAnimators>().list;
   const auto isPlaying = [](const Animator& animator) { return animator.IsActiveAndEnabled() && !animator._finished; };
   const float delta = Time::Delta();
+  // How far ahead the animators, their bindings and the bound nodes are fetched: each stage needs the one before to
+  // have arrived, which takes about as long as posing a few animators.
+  constexpr std::size_t kAnimatorsAhead = 12;
+  constexpr std::size_t kBindingsAhead = 6;
+  constexpr std::size_t kTargetsAhead = 2;
+  const auto ahead = [&list](std::size_t i) { return i < list.size() ? list[i].Get() : nullptr; };
   // By index, and only those that are there now: an event may start more.
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+    if (const Animator* later = ahead(i + kAnimatorsAhead)) {
+      __builtin_prefetch(later);
+      __builtin_prefetch(reinterpret_cast<const char*>(later) + kCacheLine);
+    }
+    if (const Animator* later = ahead(i + kBindingsAhead)) later->PrefetchBindings();
+    if (const Animator* later = ahead(i + kTargetsAhead)) later->PrefetchTargets();
     Animator* animator = list[i].Get();
     if (!animator || !isPlaying(*animator)) continue;
     Guard(&animator->GetNode(), [&] { animator->Advance(delta * animator->_speed); });

@@ -70,6 +70,10 @@ class Animator : public Component {
   void PoseTracks();
   void Drive(Binding& binding, KeyValue value);
   void ReturnToRest(Binding& binding);
+  /// A crowd's animators lie all over the heap, and each moves a dozen nodes elsewhere again: the frame asks for the
+  /// memory of those a few places ahead in the list while it poses this one, so that it need not wait for each.
+  void PrefetchBindings() const;
+  void PrefetchTargets() const;
 
   // What a frame reads comes first, so that a crowd's animators cost one or two lines of the cache each.
   const State* _state = nullptr;
