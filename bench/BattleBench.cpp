@@ -73,31 +73,38 @@ BENCHMARK(BattleStep)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1200);
 
-double MedianStepSeconds(int units) {
-  constexpr int kSteps = 400;
+/// The middle of the steps of `steps` frames with `units` units.
+double MedianStepSeconds(int units, int steps) {
   Melee melee(units);
   std::vector<double> seconds;
-  for (int i = 0; i < kSteps; ++i) {
+  for (int i = 0; i < steps; ++i) {
     const auto start = std::chrono::steady_clock::now();
     melee.Frame(Engine::Drawing::Skip);
     seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  std::ranges::nth_element(seconds, seconds.begin() + kSteps / 2);
-  return seconds[kSteps / 2];
+  std::ranges::nth_element(seconds, seconds.begin() + steps / 2);
+  return seconds[steps / 2];
 }
 
 /// A unit's share of a step at 1600 units against its share at 200: the step should grow linearly with the armies,
 /// and `per_unit_1600_vs_200` stay under 1.3. The two are measured in turns, one right after the other, and the
 /// middle of the rounds is taken, so that a round in which the machine was busier with other work counts for little.
+/// Each size takes as many unit steps, and so about as long: this machine runs at one speed for some tens of
+/// milliseconds and then at another, 1.6 times slower, and a measure as short as 400 steps of 200 units could fall
+/// wholly in either.
 void BattleStepGrowth(benchmark::State& state) {
   constexpr int kRounds = 5;
+  constexpr int kFew = 200;
+  constexpr int kMany = 1600;
+  constexpr int kStepsOfMany = 400;
+  constexpr int kStepsOfFew = kStepsOfMany * kMany / kFew;
   std::vector<double> few;
   std::vector<double> many;
   std::vector<double> ratios;
   for ([[maybe_unused]] auto iteration : state) {
     for (int round = 0; round < kRounds; ++round) {
-      few.push_back(MedianStepSeconds(200) / 200);
-      many.push_back(MedianStepSeconds(1600) / 1600);
+      few.push_back(MedianStepSeconds(kFew, kStepsOfFew) / kFew);
+      many.push_back(MedianStepSeconds(kMany, kStepsOfMany) / kMany);
       ratios.push_back(many.back() / few.back());
     }
   }

@@ -7,6 +7,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/SplitText.h"
 #include "engine/core/Time.h"
 #include "engine/motion/AnimatedProperty.h"
@@ -17,8 +18,6 @@ namespace vesk {
 namespace {
 
 using Blend = AnimatedProperty::Blend;
-
-constexpr std::ptrdiff_t kCacheLine = 64;
 
 /// Those that have something to play: a hidden or finished animator costs nothing.
 struct PlayingAnimators {
@@ -221,20 +220,12 @@ void Animator::ReturnToRest(Binding& binding) {
 }
 
 void Animator::PrefetchBindings() const {
-  const auto* const begin = reinterpret_cast<const char*>(_bindings.data());
-  const auto* const end = reinterpret_cast<const char*>(_bindings.data() + _bindings.size());
-  for (const char* line = begin; line < end; line += kCacheLine) __builtin_prefetch(line);
+  Prefetch(_bindings.data(), static_cast<std::ptrdiff_t>(_bindings.size() * sizeof(Binding)));
 }
 
 void Animator::PrefetchTargets() const {
-  // What a pose reads and writes of a node or a component lies in its first two lines, which may span three.
-  for (const Binding& binding : _bindings) {
-    if (const auto* target = reinterpret_cast<const char*>(binding.target.Get())) {
-      __builtin_prefetch(target, 1);
-      __builtin_prefetch(target + kCacheLine, 1);
-      __builtin_prefetch(target + 2 * kCacheLine - 1, 1);
-    }
-  }
+  // What a pose reads and writes of a node or a component lies in its first two lines.
+  for (const Binding& binding : _bindings) Prefetch(binding.target.Get());
 }
 
 void Animator::StepAll() {
@@ -249,10 +240,7 @@ void Animator::StepAll() {
   const auto ahead = [&list](std::size_t i) { return i < list.size() ? list[i].Get() : nullptr; };
   // By index, and only those that are there now: an event may start more.
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-    if (const Animator* later = ahead(i + kAnimatorsAhead)) {
-      __builtin_prefetch(later);
-      __builtin_prefetch(reinterpret_cast<const char*>(later) + kCacheLine);
-    }
+    Prefetch(ahead(i + kAnimatorsAhead));
     if (const Animator* later = ahead(i + kBindingsAhead)) later->PrefetchBindings();
     if (const Animator* later = ahead(i + kTargetsAhead)) later->PrefetchTargets();
     Animator* animator = list[i].Get();
