@@ -3,8 +3,9 @@
 
 namespace vesk::platform {
 
-/// Once, before the content is loaded: what is allocated earlier stays on small pages. Does nothing where the C
-/// library or the system has no such pages, and under the sanitizers, which keep a heap of their own.
+/// Once, before the content is loaded: what is allocated earlier stays on small pages. From then on the heap keeps
+/// what it has taken from the system. Does nothing where the C library or the system has no such pages, and under the
+/// sanitizers, which keep a heap of their own.
 ///
 /// A battle's crowd is a few thousand small objects, each unit's spread over some dozens of lines of memory, and a
 /// frame visits all of them: at 1,600 units that is about 9,000 pages of 4 KB, more than the processor can keep the
