@@ -24,6 +24,8 @@ class Lifeline {
   }
 
   bool IsAlive() const { return _cell && _cell->alive; }
+  /// Asks for the memory that `IsAlive` reads, without reading it.
+  void Prefetch() const { __builtin_prefetch(_cell); }
 
  private:
   friend class Object;

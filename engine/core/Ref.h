@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 
 namespace vesk {
 namespace detail {
@@ -28,6 +29,12 @@ class Ref {
 
   /// Null when empty.
   T* Get() const { return _lifeline.IsAlive() ? _object : nullptr; }
+  /// Asks for the first `bytes` of the object and for what tells whether it lives, reading neither: a pass over a crowd
+  /// calls it for the objects a few places ahead. The object may be gone already, and a hint costs nothing then.
+  void Prefetch(std::ptrdiff_t bytes = 2 * kCacheLine) const {
+    _lifeline.Prefetch();
+    vesk::Prefetch(_object, bytes);
+  }
   explicit operator bool() const { return _lifeline.IsAlive(); }
 
   /// These throw `std::logic_error` when empty.

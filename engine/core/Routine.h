@@ -52,6 +52,8 @@ class [[nodiscard]] Routine {
 
   /// False once an object of which this routine, or one that it waits for, is a method has been destroyed.
   bool HasItsObjects() const;
+  /// Where the routine keeps its state, for a pass to ask for ahead. Null once it is done with.
+  const void* Frame() const { return _handle ? _handle.address() : nullptr; }
 
  private:
   explicit Routine(std::coroutine_handle<promise_type> handle) : _handle(handle) {}

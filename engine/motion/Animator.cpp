@@ -225,22 +225,22 @@ void Animator::PrefetchBindings() const {
 
 void Animator::PrefetchTargets() const {
   // What a pose reads and writes of a node or a component lies in its first two lines.
-  for (const Binding& binding : _bindings) Prefetch(binding.target.Get());
+  for (const Binding& binding : _bindings) binding.target.Prefetch();
 }
 
 void Animator::StepAll() {
   auto& list = PerRun<PlayingAnimators>().list;
   const auto isPlaying = [](const Animator& animator) { return animator.IsActiveAndEnabled() && !animator._finished; };
   const float delta = Time::Delta();
-  // How far ahead the animators, their bindings and the bound nodes are fetched: each stage needs the one before to
-  // have arrived, which takes about as long as posing a few animators.
+  // How far ahead the animators, their bindings and the bound nodes are fetched: each stage reads what the one before
+  // asked for, which takes about as long as posing a few animators to arrive.
   constexpr std::size_t kAnimatorsAhead = 12;
   constexpr std::size_t kBindingsAhead = 6;
   constexpr std::size_t kTargetsAhead = 2;
   const auto ahead = [&list](std::size_t i) { return i < list.size() ? list[i].Get() : nullptr; };
   // By index, and only those that are there now: an event may start more.
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-    Prefetch(ahead(i + kAnimatorsAhead));
+    if (i + kAnimatorsAhead < list.size()) list[i + kAnimatorsAhead].Prefetch();
     if (const Animator* later = ahead(i + kBindingsAhead)) later->PrefetchBindings();
     if (const Animator* later = ahead(i + kTargetsAhead)) later->PrefetchTargets();
     Animator* animator = list[i].Get();

@@ -1,5 +1,6 @@
 #include "engine/scene/RoutineScheduler.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Guard.h"
 
@@ -44,9 +45,19 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   return RoutineHandle(running);
 }
 
+void RunningRoutine::PrefetchOwnerAndFrame() const {
+  _owner.Prefetch();
+  Prefetch(_routine.Frame());
+}
+
 void RoutineScheduler::ResumeWhere(bool (RunningRoutine::*isDue)() const) {
+  // A crowd's routines, their owners and their frames lie all over the heap: those a few places ahead are asked for.
+  constexpr std::size_t kRoutinesAhead = 8;
+  constexpr std::size_t kOwnersAhead = 3;
   // By index, and only those already here: a routine may start others.
   for (std::size_t i = 0, count = _routines.size(); i < count; ++i) {
+    if (i + kRoutinesAhead < count) Prefetch(_routines[i + kRoutinesAhead].get(), sizeof(RunningRoutine));
+    if (i + kOwnersAhead < count) _routines[i + kOwnersAhead]->PrefetchOwnerAndFrame();
     RunningRoutine& routine = *_routines[i];
     if ((routine.*isDue)() && routine.IsAlive()) routine.Resume();
   }

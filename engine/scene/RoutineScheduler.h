@@ -16,6 +16,8 @@ class RunningRoutine {
   bool IsAlive() const;
   void Stop() { _stopped = true; }
   void Resume();
+  /// Asks for the memory of its owner and of its routine, which a pass reads next.
+  void PrefetchOwnerAndFrame() const;
 
   bool IsDueInFrame() const;
   bool IsDueAtEndOfFrame() const { return _wait == Routine::WaitKind::EndOfFrame; }

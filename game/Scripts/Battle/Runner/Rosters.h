@@ -6,11 +6,27 @@
 
 namespace vesk {
 
-/// Drops the units that have been killed, and calls `step` with each of the others.
+/// Drops the units that have been killed, and calls `step` with each of the others. Both passes ask for the memory of
+/// the units a few places on, as a crowd lies all over the heap.
 template <class Step>
 void StepSoldiers(SoldierList& units, Step step) {
-  std::erase_if(units, [](const Ref<Soldier>& unit) { return !unit || unit->IsKilled(); });
-  for (std::size_t i = 0; i < units.size(); ++i) step(*units[i]);
+  constexpr std::size_t kSelvesAhead = 8;
+  constexpr std::size_t kNodesAhead = 3;
+  constexpr std::size_t kPartsAhead = 3;
+  const auto ahead = [&units](std::size_t i) { return i < units.size() ? units[i].Get() : nullptr; };
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (i + kSelvesAhead < units.size()) units[i + kSelvesAhead].Prefetch(sizeof(Soldier));
+    if (const Soldier* later = ahead(i + kNodesAhead)) later->PrefetchNode();
+    if (!units[i] || units[i]->IsKilled()) continue;
+    if (kept != i) units[kept] = std::move(units[i]);
+    ++kept;
+  }
+  units.resize(kept);
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (const Soldier* later = ahead(i + kPartsAhead)) later->PrefetchParts();
+    step(*units[i]);
+  }
 }
 
 /// Steps the objects in order for as long as `goesOn` holds, and drops those that have been killed.

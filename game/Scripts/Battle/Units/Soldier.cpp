@@ -1,5 +1,6 @@
 #include "game/Scripts/Battle/Units/Soldier.h"
 
+#include "engine/core/Prefetch.h"
 #include "framework/Architecture/MasterData.h"
 #include "framework/UI/Speech.h"
 #include "game/Scripts/Battle/Attacks/AttackMulti.h"
@@ -89,6 +90,16 @@ void Soldier::UPD(float deltaTime) {
   if (_hasHP->IsAlive()) return Fight(deltaTime);
   Die();
   _attack->StopAttack();
+}
+
+void Soldier::PrefetchNode() const { Prefetch(&GetNode()); }
+
+void Soldier::PrefetchParts() const {
+  _hasHP.Prefetch();
+  _move.Prefetch();
+  _attack.Prefetch();
+  _lookTarget.Prefetch();
+  _gait.Prefetch();
 }
 
 void Soldier::Fight(float deltaTime) {

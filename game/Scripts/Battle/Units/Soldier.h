@@ -44,6 +44,10 @@ class Soldier final : public Component, public IUpdate {
   const HasHP* LastTarget() const { return _lastTarget.Get(); }
 
   void UPD(float deltaTime) override;
+  /// Ask for the memory that a step reads, of its node and of the parts that it steps. A pass over a crowd calls them
+  /// for the units a few places ahead of the one that it steps.
+  void PrefetchNode() const;
+  void PrefetchParts() const;
   /// In place of a step, while time stands still for it.
   void Freeze();
   bool IsKilled() const override { return _isKilled || IsDestroying(); }
