@@ -8,10 +8,15 @@
 namespace vesk::platform {
 namespace {
 
+/// Large pages on request, and memory lent before it is used: a system that counts every reserve strictly may refuse
+/// the heap's.
 bool SystemOffersLargePages() {
   std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::ifstream lending("/proc/sys/vm/overcommit_memory");
   std::string modes;
-  return std::getline(setting, modes) && modes.find("[never]") == std::string::npos;
+  int strictness = 0;
+  return std::getline(setting, modes) && modes.find("[never]") == std::string::npos && lending >> strictness &&
+         strictness != 2;
 }
 
 /// Whether some part of this process's heap is advised for large pages, as the kernel lists its regions.
