@@ -89,7 +89,7 @@ double MedianStepSeconds(int units, int steps) {
 /// A unit's share of a step at 1600 units against its share at 200: the step should grow linearly with the armies,
 /// and `per_unit_1600_vs_200` stay under 1.3. The two are measured in turns, one right after the other, and the
 /// middle of the rounds is taken, so that a round in which the machine was busier with other work counts for little.
-/// Each size takes as many unit steps, and so about as long: this machine runs at one speed for some tens of
+/// Each size takes as many unit steps, and so about as long: a shared machine may run at one speed for some tens of
 /// milliseconds and then at another, 1.6 times slower, and a measure as short as 400 steps of 200 units could fall
 /// wholly in either.
 void BattleStepGrowth(benchmark::State& state) {
