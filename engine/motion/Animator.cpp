@@ -221,6 +221,7 @@ void Animator::ReturnToRest(Binding& binding) {
 
 void Animator::PrefetchBindings() const {
   Prefetch(_bindings.data(), static_cast<std::ptrdiff_t>(_bindings.size() * sizeof(Binding)));
+  Prefetch(_channelStarts.data(), static_cast<std::ptrdiff_t>(_channelStarts.size() * sizeof(std::uint32_t)));
 }
 
 void Animator::PrefetchTargets() const {

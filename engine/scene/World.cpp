@@ -60,7 +60,10 @@ void World::StartNewcomers() {
 
 void World::RunSteps(StepList& list) {
   StartNewcomers();
+  // A crowd's components lie all over the heap: those a few places on are asked for while this one steps.
+  constexpr std::size_t kComponentsAhead = 8;
   for (std::size_t i = 0, count = list.components.size(); i < count; ++i) {
+    if (i + kComponentsAhead < count) list.components[i + kComponentsAhead].Prefetch();
     Component* component = list.components[i].Get();
     if (!component || !component->_running || !component->_started || (component->_unusedSteps & list.kind)) continue;
     Guard(component->_node, [&] { (component->*list.hook)(); });
