@@ -5,6 +5,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/core/Prefetch.h"
+
 namespace vesk {
 
 /// Tells whether an object still lives. It is shared with the object, and outlasts it. Main thread only.
@@ -25,7 +27,7 @@ class Lifeline {
 
   bool IsAlive() const { return _cell && _cell->alive; }
   /// Asks for the memory that `IsAlive` reads, without reading it.
-  void Prefetch() const { __builtin_prefetch(_cell); }
+  void Prefetch() const { PrefetchLine(_cell); }
 
  private:
   friend class Object;
