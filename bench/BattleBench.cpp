@@ -88,12 +88,14 @@ double MedianStepSeconds(int units, int steps) {
 
 /// A unit's share of a step at 1600 units against its share at 200: the step should grow linearly with the armies,
 /// and `per_unit_1600_vs_200` stay under 1.3. The two are measured in turns, one right after the other, and the
-/// middle of the rounds is taken, so that a round in which the machine was busier with other work counts for little.
+/// middle of nine rounds is taken, so that the rounds in which the machine was busier with other work count for little:
+/// on a quiet machine the rounds read 1.08 to 1.20, and a busy spell of a few seconds can lift two or three of them
+/// past 1.5, which would move the middle of five.
 /// Each size takes as many unit steps, and so about as long: a shared machine may run at one speed for some tens of
 /// milliseconds and then at another, 1.6 times slower, and a measure as short as 400 steps of 200 units could fall
 /// wholly in either.
 void BattleStepGrowth(benchmark::State& state) {
-  constexpr int kRounds = 5;
+  constexpr int kRounds = 9;
   constexpr int kFew = 200;
   constexpr int kMany = 1600;
   constexpr int kStepsOfMany = 400;
