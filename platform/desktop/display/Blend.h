@@ -4,7 +4,7 @@
 /// tint, and freeing one of thousands of surfaces makes it search them all. A bare SDL loop over the 3353 sprites of a
 /// frame of 400 puppets, each already rasterised at its size, takes 16 to 20 ms (`PuppetsAgainstBareSdl`). Our loop
 /// blended every pixel of every box in 4.8 ms of that frame; skipping the clear margins and copying the opaque runs
-/// took it to 2.2 ms on one thread, and the whole frame, scene and all, to a fifth of the bare SDL loop.
+/// took it to 2.2 ms on one thread, and the whole frame, scene and all, to a fifth of the bare SDL loop or less.
 #pragma once
 
 #include <SDL.h>
