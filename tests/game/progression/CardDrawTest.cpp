@@ -246,5 +246,20 @@ TEST_F(CardDrawTest, TheCardTabBadgeFollowsTheGemsAndATapPutsItAwayUntilTheyChan
   }
 }
 
+TEST_F(CardDrawTest, TheCardTabBadgeCallsForASkillDrawEvenBeforeTheSkillsSubTabOpens) {
+  Launch();
+  SetGems(0);
+  ASSERT_LT(Stage().Timeline + 1, GameConstant::Get().NeedStoryToUnlockSkillTab) << "the sub-tab is still locked";
+  const double price = GameConstant::Get().NeedPotionToBuySkill;
+  const struct {
+    double potions;
+    bool isShown;
+  } steps[] = {{price - 1, false}, {price, true}};
+  for (const auto& [potions, isShown] : steps) {
+    Wallet().SetCount(CurrencyKindDouble::Potion, potions);
+    EXPECT_EQ(Shows("tab-card/badge"), isShown) << potions;
+  }
+}
+
 }  // namespace
 }  // namespace vesk

@@ -28,9 +28,7 @@ bool IsSubTabOpen(int tab) {
 double Balance(CurrencyKindDouble kind) { return GetModel<ModelWalletDouble>().GetCount(kind); }
 
 bool IsCardFlag(double gems) { return gems >= GameConstant::Get().NeedGemToBuyCard; }
-bool IsPotionFlag(double potions) {
-  return IsSubTabOpen(ScreenCard::kSkillsTab) && potions >= GameConstant::Get().NeedPotionToBuySkill;
-}
+bool IsPotionFlag(double potions) { return potions >= GameConstant::Get().NeedPotionToBuySkill; }
 bool IsRunePotionFlag(double runePotions) {
   return IsSubTabOpen(ScreenCard::kRunesTab) && runePotions >= kRunePotionsWorthSpending;
 }

@@ -1,5 +1,5 @@
-/// The dot on the footer's card tab: there are gems for a draw, or something new behind one of the card screen's
-/// sub-tabs. A tap on the tab puts it away until a balance changes again.
+/// The dot on the footer's card tab: there are gems or potions for a draw, or something new behind one of the card
+/// screen's sub-tabs. A tap on the tab puts it away until a balance changes again.
 #pragma once
 
 #include "engine/scene/Component.h"
