@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "framework/Architecture/MasterData.h"
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
+#include "game/Scripts/Battle/Units/Move.h"
 #include "game/Scripts/Battle/Units/Soldier.h"
 #include "game/Scripts/MasterDatas/Heroes/HeroListInfo.h"
 #include "game/Scripts/Models/Collection/ModelOwnedHero.h"
@@ -59,6 +60,22 @@ class HeroTabTest : public ProgressionTest {
     }
     ADD_FAILURE() << "no hero on the road";
     return {};
+  }
+
+  /// How much faster than a soldier of the deck's first kind the hero walks beside it, in the battle on the screen.
+  float HeroPace() {
+    you.Until("hero");
+    you.Tap("hero");
+    you.Until("spawn-0");
+    you.Tap("spawn-0");
+    session.Wait(0.1);
+    float hero = 0;
+    float soldier = 0;
+    for (const Ref<Soldier>& unit : StageReferrence::Instance()->PlayerList) {
+      (unit->ID == kHeroUnitId ? hero : soldier) = unit->GetNode().Get<Move>().LastStride();
+    }
+    EXPECT_GT(soldier, 0) << "nobody walks beside the hero";
+    return soldier > 0 ? hero / soldier : 0;
   }
 };
 
@@ -166,6 +183,27 @@ TEST_F(HeroTabTest, WhatTheTabSaysTheHeroWearsIsWhatTheBattlesHeroGets) {
   // The worn pieces' own effects, and the pieces' passive effects on every Vesk, the hero too: +3% each.
   EXPECT_NEAR(wornHp / hp, 1.32 * 1.03, 1e-4);
   EXPECT_NEAR(wornDamage / damage, 1.26 * 1.03, 1e-4);
+}
+
+TEST_F(HeroTabTest, AWornRingSpeedsTheHeroInAStoryBattleButNotInADungeon) {
+  Launch();
+  Stage().Timeline = kHeroStory;
+  Heroes().AddProgress(EquipmentSlot::Ring, 1, 1);
+  Heroes().Equip(EquipmentSlot::Ring, 1);
+  const float ring = Heroes().GetHeroEquipmentEffect(EquipmentEffectType::MoveSpeed);
+  ASSERT_GT(ring, 0);
+
+  you.Tap("battle-button");
+  EXPECT_NEAR(HeroPace(), 1 + ring, 1e-4) << "a story battle";
+  session.Relaunch();
+  you.Until("battle-button");
+
+  you.Tap("tab-dungeon");
+  you.Until("tile-0");
+  you.Tap("tile-0");
+  you.Until("DUNGEON_SELECT/enter");
+  you.Tap("DUNGEON_SELECT/enter");
+  EXPECT_NEAR(HeroPace(), 1, 1e-4) << "a dungeon";
 }
 
 TEST_F(HeroTabTest, TheTotalBoostListsOnlyWhatGivesSomethingInTenthsOfAPerCent) {

@@ -157,8 +157,11 @@ void DungeonManager::OnClickSpawn(int kind) {
   HapticActiveManager::Impact();
 }
 
-void DungeonManager::SpawnHero(const OwnedHero& hero, const HeroBoosts& boosts) {
-  if (_isPlaying) _playerSpawner.SpawnHero(hero, _myDeck.front(), boosts);
+void DungeonManager::SpawnHero(const OwnedHero& hero, float equipmentDamageEffect, float equipmentHPEffect,
+                               float criticalRate) {
+  if (_isPlaying) {
+    _playerSpawner.SpawnHero(hero, _myDeck.front(), {equipmentDamageEffect, equipmentHPEffect, criticalRate});
+  }
 }
 
 void DungeonManager::Step() {

@@ -46,7 +46,8 @@ class DungeonManager : public SingletonBehaviour<DungeonManager> {
              float spawnOffsetY, SkillPlayer& skillPlayer);
 
   Soldier& SpawnPlayerSoldier(SoldierData soldier) { return _playerSpawner.SpawnPlayerSoldier(std::move(soldier)); }
-  void SpawnHero(const OwnedHero& hero, const HeroBoosts& boosts);
+  /// The worn equipment's damage, hit points and critical chance go with the hero into a dungeon; its speed does not.
+  void SpawnHero(const OwnedHero& hero, float equipmentDamageEffect, float equipmentHPEffect, float criticalRate);
 
   /// A loss on the player's word. A battle has one outcome: after a win, a loss or a retire the others do nothing.
   void Retire();

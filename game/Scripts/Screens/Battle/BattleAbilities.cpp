@@ -89,7 +89,7 @@ void BattleAbilities::SpawnHero(const OwnedHero& hero) {
   if (_battleManager) {
     _battleManager->SpawnHero(hero, boosts.damage, boosts.hp, boosts.criticalRate, boosts.moveSpeed);
   } else {
-    _dungeonManager->SpawnHero(hero, boosts);
+    _dungeonManager->SpawnHero(hero, boosts.damage, boosts.hp, boosts.criticalRate);
   }
   _heroBtnView->SetBtnActive(false);
 }
