@@ -15,8 +15,7 @@ void TutorialSequence::Describe(Fields& f) {
   f("Actions", Actions);
   f("LockScreen", LockScreen);
   f("GiveUpSeconds", GiveUpSeconds);
-  f("LongestStepSeconds", LongestStepSeconds);
-  f.Check(GiveUpSeconds > 0 && LongestStepSeconds > 0, "a step's time must be above 0");
+  f.Check(GiveUpSeconds > 0, "GiveUpSeconds must be above 0");
 }
 
 void TutorialSequence::Run() {
@@ -47,7 +46,6 @@ Routine TutorialSequence::NextAfter(float seconds) {
 
 void TutorialSequence::Next() {
   _secondsWithoutTarget = 0;
-  _secondsShown = 0;
   Actions[_currentIndex]->Execute([self = Ref(this)] {
     if (self) self->_Next();
   });
@@ -64,9 +62,8 @@ void TutorialSequence::_Next() {
 void TutorialSequence::Step() {
   const TutorialActionBase* action = CurrentAction();
   if (!action) return;
-  _secondsShown += Time::Delta();
   _secondsWithoutTarget = action->HasUsableTarget() ? 0 : _secondsWithoutTarget + Time::Delta();
-  if (_secondsWithoutTarget >= GiveUpSeconds || _secondsShown >= LongestStepSeconds) PassOver();
+  if (_secondsWithoutTarget >= GiveUpSeconds) PassOver();
 }
 
 // Its end hooks still run, so that a battle that the step held goes on.

@@ -35,11 +35,9 @@ class TutorialSequence : public Component {
   Ref<Image> LockScreen;
   Signal<> OnEnd;
   /// Seconds of game time that a step may go without anything that can be tapped before it is passed over, as
-  /// when its control never appears or is there already: the lock never stays up for good.
+  /// when its control never appears or is there already: the lock never stays up for good. A step with something to
+  /// tap waits for the player however long it takes.
   float GiveUpSeconds = 3;
-  /// Seconds of game time after which a step is passed over all the same, as when its tap leads elsewhere than it
-  /// expects.
-  float LongestStepSeconds = 60;
 
  private:
   void Step() override;
@@ -51,7 +49,6 @@ class TutorialSequence : public Component {
   Color _defColor;
   bool _isRunning = false;
   float _secondsWithoutTarget = 0;
-  float _secondsShown = 0;
 };
 
 }  // namespace vesk

@@ -196,14 +196,15 @@ TEST_F(TutorialTest, AStepWithNothingToTapIsPassedOverSoThatTheLockNeverStaysUp)
   EXPECT_EQ(TakeFaults(), 0);
 }
 
-TEST_F(TutorialTest, AStepWhoseTapNeverRaisesItsKeyIsPassedOverAfterAMinute) {
+TEST_F(TutorialTest, AStepWithSomethingToTapWaitsForThePlayerHoweverLong) {
   Load();
   EventManager::TriggerEvent("Go");
-  Wait(59.5);
+  Wait(600);
   EXPECT_TRUE(IsRunning("three/a"));
-  Wait(1);
+  EXPECT_TRUE(Lock().GetNode().IsActive());
+  EXPECT_NE(At("plain").FindBelow<TutorialFingerAndText>(), nullptr);
+  EventManager::TriggerEvent("A");
   EXPECT_FALSE(IsRunning("three/a"));
-  EXPECT_EQ(At("plain").FindBelow<TutorialFingerAndText>(Node::Search::All), nullptr);
 }
 
 TEST_F(TutorialTest, TheDragFingerTravelsForASecondRestsAndStartsAgain) {
