@@ -55,6 +55,17 @@ void EndlessOfferRewardData::Describe(Fields& f) {
 void EndlessOfferDataList::Describe(Fields& f) {
   f("endlessOfferDataList", endlessOfferDataList);
   f.Check(std::ssize(endlessOfferDataList) > kFirstRepeated, "the ladder needs at least twelve steps");
+  const bool isEachPackOneStep = std::ranges::all_of(endlessOfferDataList, [this](const EndlessOfferRewardData& step) {
+    return !step.IsPurchase || FindPaidStep(step.Type) == &step;
+  });
+  f.Check(isEachPackOneStep, "each paid step is sold as a pack of its own, so that a purchase names its step");
+}
+
+const EndlessOfferRewardData* EndlessOfferDataList::FindPaidStep(IAPItemConsumableKind kind) const {
+  const auto step = std::ranges::find_if(endlessOfferDataList, [kind](const EndlessOfferRewardData& candidate) {
+    return candidate.IsPurchase && candidate.Type == kind;
+  });
+  return step == endlessOfferDataList.end() ? nullptr : &*step;
 }
 
 }  // namespace vesk

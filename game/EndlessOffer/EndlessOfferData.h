@@ -57,6 +57,9 @@ class EndlessOfferDataList : public Asset {
 
   void Describe(Fields& f) override;
 
+  /// The paid step that is sold as the pack of this kind; null for a kind that no step sells.
+  const EndlessOfferRewardData* FindPaidStep(IAPItemConsumableKind kind) const;
+
   std::vector<EndlessOfferRewardData> endlessOfferDataList;
 };
 

@@ -315,30 +315,43 @@ Signal<>& EndlessOfferPurchaseManager::OnStepBought() { return PerRun<BoughtSign
 
 void EndlessOfferPurchaseManager::TakeFirstStep() {
   ModelEndlessOffer& model = GetModel<ModelEndlessOffer>();
-  auto& wallet = GetModel<ModelWalletDouble>();
-  for (const ItemCountData& item : model.GetRewardData(model.ReciveCnt()).ItemDataList) {
-    wallet.Add(item.ItemType, item.Count);
-  }
+  Pay(model.GetRewardData(model.ReciveCnt()));
   model.AddReciveCnt();
   // The step's count is written at once; the goods reach the disk in the same commit.
-  wallet.Save();
+  GetModel<ModelWalletDouble>().Save();
   model.Save();
   GameEvents::OnSave().Raise();
+}
+
+void EndlessOfferPurchaseManager::Pay(const EndlessOfferRewardData& step) {
+  auto& wallet = GetModel<ModelWalletDouble>();
+  for (const ItemCountData& item : step.ItemDataList) wallet.Add(item.ItemType, item.Count);
 }
 
 void EndlessOfferPurchaseManager::Started() {
   PackDelivery::OnPackDelivered().Add(this, &EndlessOfferPurchaseManager::OnPackDelivered);
 }
 
+// Each paid step is sold as a pack of its own, so the pack names the step that was paid for. That step may no longer
+// be the one offered: the purchase may come from a cycle that has ended, or from a second purchase of a step that the
+// first has taken. Then its goods are paid, and the ladder of the running cycle stays where it is.
 void EndlessOfferPurchaseManager::OnPackDelivered(const PackDefinition& pack) {
   if (!IsOfferPack(pack.ItemKind())) return;
   ModelEndlessOffer& model = GetModel<ModelEndlessOffer>();
-  if (!model.GetRewardData(model.ReciveCnt()).IsPurchase) {
-    LogWarning("An endless offer pack was delivered while the offer's first step is free; it takes nothing");
+  const EndlessOfferRewardData& offered = model.GetRewardData(model.ReciveCnt());
+  if (offered.IsPurchase && offered.Type == pack.ItemKind()) {
+    TakeFirstStep();
+    OnStepBought().Raise();
     return;
   }
-  TakeFirstStep();
-  OnStepBought().Raise();
+  const EndlessOfferRewardData* bought = model.GetRewardDataList().FindPaidStep(pack.ItemKind());
+  if (!bought) {
+    LogWarning("An endless offer pack was delivered that no step of the ladder sells: " + pack.Id());
+    return;
+  }
+  Pay(*bought);
+  GetModel<ModelWalletDouble>().Save();
+  GameEvents::OnSave().Raise();
 }
 
 }  // namespace vesk

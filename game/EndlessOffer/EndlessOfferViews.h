@@ -155,6 +155,8 @@ class EndlessOfferPurchaseManager : public Component {
   static void TakeFirstStep();
 
  private:
+  static void Pay(const EndlessOfferRewardData& step);
+
   void Started() override;
   void OnPackDelivered(const PackDefinition& pack);
 };

@@ -187,6 +187,18 @@ TEST_F(Tables, ARaceNeedsANameForEveryRivalAndARewardForEveryPlace) {
   EXPECT_THAT(problems, Contains(HasSubstr("few-rewards.json:1: a place of the race has no reward")));
 }
 
+// A delivered pack names the step that it paid for, whatever step the ladder has reached by then.
+TEST_F(Tables, AnEndlessOfferThatSellsOnePackAtTwoStepsIsAnError) {
+  std::string steps;
+  for (int step = 0; step < 12; ++step) {
+    const bool isPaid = step == 2 || step == 5;
+    steps += std::string(step == 0 ? "" : ", ") + R"({"IsPurchase": )" + (isPaid ? "true" : "false") +
+             R"(, "Type": "ENDLESS_OFFER_1", "ItemDataList": [{"ItemType": "Gem", "Count": 5}]})";
+  }
+  WriteContent("tables/ladder.json", R"({"type": "EndlessOfferDataList", "endlessOfferDataList": [)" + steps + "]}");
+  EXPECT_THAT(ContentCheck::Run(), Contains(AllOf(HasSubstr("ladder.json:"), HasSubstr("a pack of its own"))));
+}
+
 TEST_F(Tables, ACardListThatNamesAnUnknownCardIsAnErrorAtItsLine) {
   WriteContent("tables/broken.json",
                "{\"type\": \"CardListInfo\", \"CardInfosWithRarity\": [\n"
