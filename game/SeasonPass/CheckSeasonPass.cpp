@@ -26,7 +26,7 @@ void CheckSeasonPass::OnEvent(const GameEvent& gameEvent) {
 void CheckSeasonPass::OnPackDelivered(const PackDefinition& pack) {
   if (pack.ItemKind() != IAPItemConsumableKind::SEASON_PASS_1) return;
   auto& model = GetModel<ModelSeasonPass>();
-  model.Data.IsPurchase = true;
+  model.Data.Purchase();
   ModelSeasonPass::SendEvent(ModelSeasonPass::SEASON_PASS_PURCHASED);
   model.Save();
   GameEvents::OnSave().Raise();

@@ -1,6 +1,7 @@
 #include "game/SeasonPass/ModelSeasonPass.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Format.h"
@@ -40,6 +41,7 @@ void SeasonPassData::Describe(Fields& f) {
   f("KeyCountAll", KeyCountAll);
   f("PreViewKeyCount", PreViewKeyCount);
   f("PreViewRewardCount", PreViewRewardCount);
+  f("IsPurchaseForNext", IsPurchaseForNext);
 }
 
 bool SeasonPassData::IsUnlock() { return GetModel<ModelLevelOfStage>().Data.Timeline + 1 >= Tuning().SeasonPassShowLv; }
@@ -60,7 +62,7 @@ void SeasonPassData::Start() {
   EndTime = now.AddDays(Tuning().SeasonPassTimeDay);
   IsEnd = false;
   ReciveData.clear();
-  IsPurchase = false;
+  IsPurchase = std::exchange(IsPurchaseForNext, false);
   RewardCount = 0;
   KeyCountAll = 0;
   PreViewKeyCount = 0;
@@ -81,6 +83,11 @@ void SeasonPassData::CheckIrregular() {
 
 void SeasonPassData::CheckFinish() const {
   if (EndTime <= DTTM::Now()) ModelSeasonPass::SendEvent(ModelSeasonPass::SEASON_PASS_FINISH);
+}
+
+void SeasonPassData::Purchase() {
+  IsPurchase = true;
+  if (EndTime <= DTTM::Now()) IsPurchaseForNext = true;
 }
 
 void SeasonPassData::AddCompleteNum(int num) {

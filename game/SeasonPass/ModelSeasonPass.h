@@ -33,13 +33,16 @@ class SeasonPassData {
   /// The reward list has yet to show keys or levels earned since it was last open.
   bool IsViewChange() const { return KeyCount != PreViewKeyCount || RewardCount != PreViewRewardCount; }
 
-  /// Clears the season, the premium pass with it, and starts the next from now.
+  /// Clears the season, and the premium pass with it unless the pass is kept for it, and starts the next from now.
   void Start();
   void StartSeasonPass();
   void End() { IsEnd = true; }
   /// A start in the future means the clock was set back: the season starts again, with no announcement.
   void CheckIrregular();
   void CheckFinish() const;
+  /// The premium pass has been delivered. One that comes when no season runs, as from a purchase that the store hands
+  /// over only after the season's end, is kept for the next season.
+  void Purchase();
 
   void AddCompleteNum(int num);
 
@@ -72,6 +75,8 @@ class SeasonPassData {
   int KeyCountAll = 0;
   int PreViewKeyCount = 0;
   int PreViewRewardCount = 0;
+  /// A premium pass that came after its season, which the next season's start keeps.
+  bool IsPurchaseForNext = false;
 
   Signal<> OnOpen;
   Signal<> OnGetKey;
