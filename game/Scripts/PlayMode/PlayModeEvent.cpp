@@ -89,11 +89,17 @@ std::vector<EventMissionListItemViewData> PlayModeManager::GetMissionRows() {
   return rows;
 }
 
-// A boost is the event's own: it lasts until the event is joined or left, and a delivered one counts even before.
+// A boost is the event's own: it lasts until the event is left. One that the store hands over while no event runs,
+// as one bought in an event that has ended since, is kept for the next event that is joined.
 void PlayModeManager::OnPackDelivered(const PackDefinition& pack) {
   const EventBoostData* boost = GetData<EventBoostIAPInfo>().GetItemByIAPID(pack.Id());
   if (!boost) return;
-  GetModel<ModelEventProgress>().Data.AddIAPBoostID(boost->ID);
+  EventProgressData& event = Event();
+  if (event.IsJoined && !event.IsFinished()) {
+    event.AddIAPBoostID(boost->ID);
+  } else {
+    event.KeepIAPBoostForNext(boost->ID);
+  }
   if (_ClaimEventIAPPotion && boost->PotionAmount > 0) _ClaimEventIAPPotion->Raise(boost->PotionAmount);
   // The grant and the goods reach the disk in one commit.
   Models::Instance()->SaveAtEndOfFrame();

@@ -99,6 +99,9 @@ TEST_F(ProgressTest, ASavedNumberThatNoTableCouldAnswerIsDamage) {
       {IsDamage<LevelOfStageData>, R"({"Timeline": 2147483647})", true},
       {IsDamage<LevelOfStageData>, R"({"Battle": 6})", true},
       {IsDamage<RaceProgressData>, R"({"PlayerUpgradeProgress": {"SoldierGrade": 2147483647}})", true},
+      {IsDamage<EventProgressData>, R"({"IAPBoostIdsForNext": [1, 2]})", false},
+      {IsDamage<EventProgressData>, R"({"IAPBoostIdsForNext": [3]})", true},
+      {IsDamage<EventProgressData>, R"({"IAPBoostIdsForNext": [-2147483648]})", true},
   };
   for (const auto& [isDamage, stored, expected] : cases) EXPECT_EQ(isDamage(stored), expected) << stored;
 }

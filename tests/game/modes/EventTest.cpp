@@ -120,17 +120,38 @@ TEST_F(EventTest, ARecruitCountsOnlyAtItsRank) {
   EXPECT_TRUE(IsNoticeShown());
 }
 
-TEST_F(EventTest, ABoostCountsWhenDeliveredAndIsDroppedWhenTheNextEventIsJoined) {
+TEST_F(EventTest, ABoostCountsInTheEventThatRunsAndOneThatComesWhenNoneRunsIsKeptForTheNextEvent) {
   const PackDefinition& pack = *GetData<PackCatalogue>().GetPack(IAPItemConsumableKind::EVENT_BOOST_2);
-  PackDelivery::OnPackDelivered().Raise(pack);
   const EventBoostData& boost = *PlayModeManager::GetEventBoostByIAP(IAPItemConsumableKind::EVENT_BOOST_2);
-  EXPECT_TRUE(PlayModeManager::IsActivatedBoost(boost.ID));
-  EXPECT_THAT(paid, ElementsAre(-boost.PotionAmount));
-  EXPECT_FLOAT_EQ(PlayModeManager::GetEventBoostProductionSpeedUpRate(), boost.ProductionSpeedRate);
-  PackDelivery::OnPackDelivered().Raise(pack);
-  EXPECT_EQ(Event().IAPBoostIds.size(), 1U) << "owned once";
-  PlayModeManager::JoinEvent();
-  EXPECT_FALSE(PlayModeManager::IsActivatedBoost(boost.ID));
+  const DateTime now = DateTime::Now();
+  const struct {
+    bool isJoined;
+    DateTime windowEnd;
+    bool countsAtOnce;
+  } cases[] = {
+      {true, now.AddDays(1), true},
+      {false, now.AddDays(1), false},
+      // Its window has closed, and the calendar is yet to leave it.
+      {true, now.AddDays(-1), false},
+  };
+  for (const auto& [isJoined, windowEnd, countsAtOnce] : cases) {
+    Event().SetLatestEvent(now.AddDays(-2), windowEnd);
+    if (isJoined) Event().Join();
+    paid.clear();
+    PackDelivery::OnPackDelivered().Raise(pack);
+    PackDelivery::OnPackDelivered().Raise(pack);
+    EXPECT_THAT(paid, ElementsAre(-boost.PotionAmount, -boost.PotionAmount)) << "joined " << isJoined;
+    EXPECT_EQ(PlayModeManager::IsActivatedBoost(boost.ID), countsAtOnce) << "joined " << isJoined;
+    if (countsAtOnce) {
+      EXPECT_FLOAT_EQ(PlayModeManager::GetEventBoostProductionSpeedUpRate(), boost.ProductionSpeedRate);
+    }
+
+    if (isJoined) Event().Leave();
+    PlayModeManager::JoinEvent();
+    EXPECT_EQ(PlayModeManager::IsActivatedBoost(boost.ID), !countsAtOnce) << "joined " << isJoined;
+    EXPECT_LE(Event().IAPBoostIds.size(), 1U) << "owned once";
+    Event().Leave();
+  }
 }
 
 TEST_F(EventTest, TheRotationWrapsAndALeftEventGoesBackToTheClassicStory) {

@@ -1,6 +1,7 @@
 #include "game/Scripts/Models/Progress/ModelEventProgress.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/Architecture/MasterData.h"
 #include "game/Scripts/MasterDatas/Modes/EventBoostIAPInfo.h"
@@ -14,11 +15,16 @@ void EventProgressData::Describe(Fields& f) {
   f("ClaimedRewardIndexes", ClaimedRewardIndexes);
   f("IAPBoostIds", IAPBoostIds);
   f("StartTime", StartTime);
+  f("IAPBoostIdsForNext", IAPBoostIdsForNext);
+  f.Check(std::ranges::all_of(IAPBoostIdsForNext,
+                              [](int id) { return GetData<EventBoostIAPInfo>().GetItem(id) != nullptr; }),
+          "a boost kept for the next event is one that the table knows");
 }
 
 void EventProgressData::Join() {
   IsJoined = true;
   Reset();
+  for (const int id : std::exchange(IAPBoostIdsForNext, {})) AddIAPBoostID(id);
 }
 
 void EventProgressData::Leave() {
@@ -39,6 +45,10 @@ void EventProgressData::AddIAPBoostID(int id) {
   if (IsActivatedBoost(id)) return;
   IAPBoostIds.push_back(id);
   OnIAPBoostAdded.Raise(id);
+}
+
+void EventProgressData::KeepIAPBoostForNext(int id) {
+  if (std::ranges::count(IAPBoostIdsForNext, id) == 0) IAPBoostIdsForNext.push_back(id);
 }
 
 bool EventProgressData::IsActivatedBoost(int id) const { return std::ranges::count(IAPBoostIds, id) > 0; }

@@ -15,7 +15,7 @@ struct EventProgressData : TimedModeProgress {
   bool IsEventTime() const { return IsEventOpen(); }
   void SetEventIndex(int index) { EventIndex = index; }
 
-  /// Both also reset.
+  /// Both also reset. Joining takes the boosts kept for the next event.
   void Join();
   void Leave();
   /// Drops all that was reached in this event, its cash included. The window and `EventIndex` stay.
@@ -25,6 +25,8 @@ struct EventProgressData : TimedModeProgress {
   DateTime GetStartTime() const { return StartTime != DateTime::MinValue() ? StartTime : EventStartAt; }
 
   void AddIAPBoostID(int id);
+  /// For a boost that came while no event ran, as one bought in an event that ended before the store handed it over.
+  void KeepIAPBoostForNext(int id);
   bool IsActivatedBoost(int id) const;
   /// In the table's order.
   std::vector<const EventBoostData*> GetActivatedBoost() const;
@@ -34,6 +36,8 @@ struct EventProgressData : TimedModeProgress {
   std::vector<int> ClaimedRewardIndexes;
   std::vector<int> IAPBoostIds;
   DateTime StartTime;
+  /// Boosts for the next event that is joined.
+  std::vector<int> IAPBoostIdsForNext;
   Signal<int> OnIAPBoostAdded;
 };
 
