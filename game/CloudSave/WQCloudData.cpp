@@ -27,21 +27,13 @@ constexpr Flag kFlags[] = {
     {"IS_TUTORIAL_EVOLUTION_UNLOCK_ENDED", 1},
 };
 
-/// Calls `visit` with the key and the default of each value of the save file that belongs to no model.
+/// Calls `visit` with the key and the default of each value of the save file that belongs to no model and travels. The
+/// others stay each device's own: a device that took another's login bonus days would show the day's bonus twice.
 template <class Visitor>
 void ForEachLooseValue(Visitor visit) {
   visit("PURCHASE_ONE_TIME_PACK", false);
   visit("StoryupPurchaseTime", DateTime::MinValue());
   visit("StoryupPurchaseFource", false);
-}
-
-/// The same for the values that a restore keeps where the cloud lacks them, as it keeps a model. The login bonus's days
-/// are among them: a first sign-in, to a cloud that holds nothing yet, must not give the day's bonus again.
-template <class Visitor>
-void ForEachKeptValue(Visitor visit) {
-  visit("LAST_LOGIN_OPEN_TIME", DateTime::MinValue());
-  visit("LOGIN_BONUS_COUNT", 0);
-  visit("LAST_OPEN_TIME", DateTime::MinValue());
 }
 
 /// Goes on past a model's error, so that the log names every model that has one. False after an error.
@@ -71,9 +63,6 @@ bool WQCloudData::Load() {
   }
   // These are the cloud's whether it holds them or not: one that it lacks goes back to its default.
   ForEachLooseValue([&data](const char* key, auto defaultValue) { data.Save(key, data.LoadCloud(key, defaultValue)); });
-  ForEachKeptValue([&data](const char* key, auto defaultValue) {
-    if (data.KeyExistsCloud(key, defaultValue)) data.Save(key, data.LoadCloud(key, defaultValue));
-  });
   // Saved in the same frame as the flags. Were the restore to count as done while the disk still held the old models,
   // a crash would bring those back and push them over the cloud copy.
   ForEachModel(&ISavableModel::Save, "[CloudLoad]");
@@ -87,11 +76,9 @@ void WQCloudData::AllSave() {
   for (const auto& [key, defaultValue] : kFlags) {
     if (Preferences::HasKey(key)) data.SavePrefs(key, Preferences::GetInt(key, defaultValue));
   }
-  const auto push = [&data](const char* key, auto defaultValue) {
+  ForEachLooseValue([&data](const char* key, auto defaultValue) {
     if (data.KeyExists(key)) data.SaveCloud(key, data.Load(key, defaultValue));
-  };
-  ForEachLooseValue(push);
-  ForEachKeptValue(push);
+  });
   data.CloudSave();
   data.isAllLoading = false;
 }

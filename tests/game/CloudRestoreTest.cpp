@@ -69,9 +69,6 @@ TEST_F(CloudRestoreTest, TheSecondDeviceGetsTheFirstOnesProgressIntoTheRecordsTh
   CloudData::Instance().Save("PURCHASE_ONE_TIME_PACK", true);
   CloudData::Instance().Save("StoryupPurchaseTime", bought);
   CloudData::Instance().SavePrefs("speedUpTry", 1);
-  const DateTime bonusTaken = DateTime::Now();
-  CloudData::Instance().Save("LAST_LOGIN_OPEN_TIME", bonusTaken);
-  CloudData::Instance().Save("LOGIN_BONUS_COUNT", 4);
   PlayerDeckData& held = Deck();
   held.OnRankUp.Add([] {});
   SignIn();
@@ -87,9 +84,26 @@ TEST_F(CloudRestoreTest, TheSecondDeviceGetsTheFirstOnesProgressIntoTheRecordsTh
   EXPECT_FALSE(CloudData::Instance().Load("PURCHASE_ONE_TIME_PACK", true));
   EXPECT_EQ(CloudData::Instance().Load("StoryupPurchaseTime", bought), DateTime::MinValue());
   EXPECT_TRUE(CloudData::Instance().Load("StoryupPurchaseFource", false));
-  // The login bonus's days are kept where the cloud has none, so that a sign-in never gives today's bonus twice.
-  EXPECT_EQ(CloudData::Instance().Load("LAST_LOGIN_OPEN_TIME", DateTime::MinValue()), bonusTaken);
-  EXPECT_EQ(CloudData::Instance().Load("LOGIN_BONUS_COUNT", 0), 4);
+}
+
+TEST_F(CloudRestoreTest, TheLoginBonusDaysStayEachDevicesOwnSoThatNoneShowsTheBonusTwiceADay) {
+  PickUp("first");
+  CloudData::Instance().Save("LAST_LOGIN_OPEN_TIME", DateTime::Now().AddDays(-2));
+  CloudData::Instance().Save("LOGIN_BONUS_COUNT", 2);
+  SignIn();
+  EXPECT_EQ(Platform().cloud->Find("LAST_LOGIN_OPEN_TIME"), std::nullopt);
+  EXPECT_EQ(Platform().cloud->Find("LOGIN_BONUS_COUNT"), std::nullopt);
+  // A day claimed after the sign-in is mirrored like any other value.
+  CloudData::Instance().Save("LAST_LOGIN_OPEN_TIME", DateTime::Now().AddDays(-1));
+  CloudData::Instance().Save("LOGIN_BONUS_COUNT", 3);
+
+  PickUp("second");
+  const DateTime today = DateTime::Now();
+  CloudData::Instance().Save("LAST_LOGIN_OPEN_TIME", today);
+  CloudData::Instance().Save("LOGIN_BONUS_COUNT", 5);
+  SignIn();
+  EXPECT_EQ(CloudData::Instance().Load("LAST_LOGIN_OPEN_TIME", DateTime::MinValue()), today);
+  EXPECT_EQ(CloudData::Instance().Load("LOGIN_BONUS_COUNT", 0), 5);
 }
 
 TEST_F(CloudRestoreTest, ACrashAsTheRestoreEndsDoesNotBringTheOldStateBack) {
