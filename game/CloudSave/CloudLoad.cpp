@@ -1,5 +1,7 @@
 #include "game/CloudSave/CloudLoad.h"
 
+#include <utility>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "framework/Architecture/Models/Common/ModelSoundActive.h"
@@ -85,16 +87,23 @@ Routine CloudLoad::Restore() {
   while (true) {
     // A battle's result belongs to the progress that it began with.
     while (References::IsBattleUnderWay()) co_await NextFrame{};
-    if (WQCloudData::Instance().Load()) break;
+    if (WQCloudData::Instance().Load()) {
+      AnnounceSettings();
+      OnRestored.Raise();
+      break;
+    }
     // Nothing has changed. Another device may yet mend the cloud's copy, so trying again loads it anew.
     co_await WaitForChoice();
-    if (_isCanceledLogin) co_return;
+    // Else a copy that the cloud holds but cannot give back would bring this choice back at every launch, and keep
+    // every save off the cloud. Playing on puts the device's state in its place.
+    if (std::exchange(_isCanceledLogin, false)) break;
     Manager().Load();
     co_await WaitFor(&CloudSaveManager::IsCloudLoaded);
     if (_isCanceledLogin) co_return;
   }
-  AnnounceSettings();
-  OnRestored.Raise();
+  // In the frame that settles the device's state, so that one commit writes both. Were it left for the push, a run
+  // that ended before the cloud answered would restore again at the next launch, over all that had been played since.
+  Preferences::SetInt(CloudSaveManager::CLOUD_LOAD, 0);
 
   _timer = 0;
   _isSaveWait = true;
@@ -109,7 +118,6 @@ Routine CloudLoad::Restore() {
     co_await NextFrame{};
   }
   Manager().OnCloudSaveComplete.Remove(pushed);
-  Preferences::SetInt(CloudSaveManager::CLOUD_LOAD, 0);
 }
 
 Routine CloudLoad::WaitForChoice() {

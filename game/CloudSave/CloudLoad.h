@@ -34,7 +34,8 @@ class CloudLoad : public SingletonBehaviour<CloudLoad> {
   Routine WaitFor(Goal goal);
   /// Shows the failure pop-up until the player tries again or gives up.
   Routine WaitForChoice();
-  /// Refused while the cloud holds a value that cannot be read; the player may then try again.
+  /// Refused while the cloud holds a value that cannot be read; the player may then try again, or play on, which
+  /// pushes the device's state over the cloud's.
   Routine Restore();
   void Retry();
   void GiveUp();

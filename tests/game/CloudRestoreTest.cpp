@@ -25,12 +25,12 @@ class CloudRestoreTest : public testing::Test {
  protected:
   void TearDown() override { PutDown(); }
 
-  void PickUp(const char* device) {
+  void PickUp(const std::string& device, const std::string& cloud = "cloud") {
     PutDown();
     _session.emplace(LaunchOptions{.contentFolders = {CheckoutPath("tests/content"), CheckoutPath("content")},
                                    .firstScene = "CloudRestore",
                                    .dataDir = _root.Path() / device,
-                                   .cloudDir = _root.Path() / "cloud"});
+                                   .cloudDir = _root.Path() / cloud});
     PopUpManager::Instance()->Open(PopUpKey::SETTING);
     _session->Wait(1);
   }
@@ -42,6 +42,12 @@ class CloudRestoreTest : public testing::Test {
   }
 
   Player You() { return Player(*_session); }
+
+  /// As the loading scene does at every launch.
+  void Launch(void (PlaySession::*stop)()) {
+    (*_session.*stop)();
+    CloudLoad::Instance()->Login();
+  }
 
   void SignIn() {
     You().Tap("login");
@@ -117,6 +123,95 @@ TEST_F(CloudRestoreTest, ACrashAsTheRestoreEndsDoesNotBringTheOldStateBack) {
   EXPECT_FALSE(CloudSaveManager::IsCloudLoadWait());
   EXPECT_EQ(Deck().SoldierGrade, 3);
   You().ExpectAbsent("login");
+}
+
+TEST_F(CloudRestoreTest, AKillAtAnyFrameOfTheRestoreNeitherLosesItNorAppliesItAgainOverLaterPlay) {
+  PlayOnFirstDevice();
+  PutDown();
+  // Each device has a cloud of its own, so that what one plays after its restore reaches no other.
+  const auto tapLogin = [this](const std::string& name) {
+    std::filesystem::copy(_root.Path() / "cloud", _root.Path() / ("cloud-" + name));
+    PickUp("second-" + name, "cloud-" + name);
+    Deck().SetRank(1);
+    GetModel<ModelPlayerDeck>().Save();
+    You().Tap("login");
+  };
+
+  // Every frame after the tap but those of the wait before the restore, in which nothing changes.
+  tapLogin("whole");
+  int signedIn = 0;
+  for (; !CloudSaveManager::IsAutoLogin(); ++signedIn) _session->Frames();
+  int applied = signedIn;
+  for (; Deck().SoldierGrade != 3; ++applied) _session->Frames();
+  int ended = applied;
+  for (; You().IsReady("blocker"); ++ended) _session->Frames();
+  std::vector<int> kills;
+  for (int frame = 0; frame <= ended + 1; ++frame) {
+    if (frame <= signedIn + 1 || frame >= applied - 1) kills.push_back(frame);
+  }
+
+  for (const int frame : kills) {
+    SCOPED_TRACE(frame);
+    tapLogin(std::to_string(frame));
+    _session->Frames(frame);
+    Launch(&PlaySession::KillAndLaunch);
+
+    // Pending, the device holds its own state still; done, the cloud's.
+    const bool isSignedIn = CloudSaveManager::IsAutoLogin();
+    const bool isPending = CloudSaveManager::IsCloudLoadWait();
+    EXPECT_EQ(Deck().SoldierGrade, isSignedIn && !isPending ? 3 : 1);
+    _session->Wait(2);
+    EXPECT_EQ(Deck().SoldierGrade, isSignedIn ? 3 : 1);
+    EXPECT_FALSE(CloudSaveManager::IsCloudLoadWait());
+
+    Deck().SetRank(4);
+    Launch(&PlaySession::Relaunch);
+    _session->Wait(2);
+    EXPECT_EQ(Deck().SoldierGrade, 4);
+  }
+}
+
+TEST_F(CloudRestoreTest, ARestoreWhosePushHangsIsNotAppliedAgainByALaterLaunch) {
+  PlayOnFirstDevice();
+  PickUp("second");
+  You().Tap("login");
+  _session->Wait(0.5);
+  _session->SetServiceMode("cloud", ServiceMode::Hang);
+  _session->Wait(1);
+  ASSERT_EQ(Deck().SoldierGrade, 3);
+  Deck().SetRank(4);
+  Launch(&PlaySession::Relaunch);
+  _session->SetServiceMode("cloud", ServiceMode::Ok);
+  _session->Wait(3);
+  EXPECT_EQ(Deck().SoldierGrade, 4);
+  EXPECT_EQ(GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::Gem), 321);
+
+  // What the hanging push held, and what was played since, reach the cloud.
+  PickUp("third");
+  SignIn();
+  EXPECT_EQ(Deck().SoldierGrade, 4);
+  You().Expect("gems", "321");
+}
+
+TEST_F(CloudRestoreTest, PlayingOnOverADamagedCloudCopyReplacesItAndEndsTheRestore) {
+  PlayOnFirstDevice();
+  PickUp("second");
+  Deck().SetRank(1);
+  Platform().cloud->Set("PlayerDeck", "not Base64");
+  SignIn();
+  You().Tap("FAILED_SIGN_IN/close");
+  _session->Wait(1);
+  EXPECT_FALSE(CloudSaveManager::IsCloudLoadWait());
+  EXPECT_EQ(Deck().SoldierGrade, 1);
+  You().ExpectAbsent("blocker");
+  Launch(&PlaySession::Relaunch);
+  _session->Wait(8);
+  You().ExpectAbsent("FAILED_SIGN_IN");
+
+  PickUp("third");
+  SignIn();
+  EXPECT_EQ(Deck().SoldierGrade, 1);
+  EXPECT_FALSE(CloudSaveManager::IsCloudLoadWait());
 }
 
 TEST_F(CloudRestoreTest, GivingUpFreesTheScreenAndLeavesTheRestoreToTheNextLaunch) {
