@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "framework/Architecture/MasterData.h"
@@ -204,6 +205,20 @@ TEST_F(HeroTabTest, AWornRingSpeedsTheHeroInAStoryBattleButNotInADungeon) {
   you.Until("DUNGEON_SELECT/enter");
   you.Tap("DUNGEON_SELECT/enter");
   EXPECT_NEAR(HeroPace(), 1, 1e-4) << "a dungeon";
+}
+
+TEST_F(HeroTabTest, APieceLevelsUpWithoutTheCelebrationOfTheOtherProfiles) {
+  LaunchAtHeroes();
+  Heroes().AddProgress(EquipmentSlot::Weapon, 1, 3);
+  you.Tap("slot-weapon");
+  you.Until("EQUIPMENT_LIST/item-1");
+  you.Tap("EQUIPMENT_LIST/item-1");
+  you.Until("EQUIPMENT_PROFILE/upgrade");
+  you.Tap("EQUIPMENT_PROFILE/upgrade");
+  you.Expect("EQUIPMENT_PROFILE/piece", "Lv.2");
+  you.Expect("EQUIPMENT_LIST/item-1", "Lv.2");
+  EXPECT_FALSE(Shows("EQUIPMENT_PROFILE/level-up"));
+  EXPECT_FALSE(session.Look().Get("EQUIPMENT_PROFILE/upgrade/sparks").Get<ParticleSystem>().IsPlaying());
 }
 
 TEST_F(HeroTabTest, TheTotalBoostListsOnlyWhatGivesSomethingInTenthsOfAPerCent) {

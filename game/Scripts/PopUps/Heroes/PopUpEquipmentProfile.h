@@ -22,6 +22,8 @@ class PopUpEquipmentProfile : public PopUpBase {
   std::string_view Key() const override { return PopUpKey::EQUIPMENT_PROFILE; }
 
   void SetUP(const OwnedEquipment& equipment, const RarityListInfo& rarityListInfo);
+  /// The sparks, the level-up flash and a click, as the card and skill profiles celebrate. A piece's level-up plays
+  /// none of them: the upgrade button's own sound answers it.
   void PlayParticle();
 
   const std::optional<OwnedEquipment>& Shown() const { return _ownedEquipment; }

@@ -157,7 +157,6 @@ void HeroTabPresenter::OpenHeroInfo(const OwnedHero& hero) {
 
 void HeroTabPresenter::LvUp(const OwnedEquipment& item) {
   if (!item.CanLvUp()) return;
-  Profile().PlayParticle();
   OwnedEquipment(item).LvUp();
   // The level is paid for with copies: both reach the disk at once.
   SaveHeroes();
