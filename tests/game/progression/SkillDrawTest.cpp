@@ -246,6 +246,7 @@ TEST_F(SkillDrawTest, TheListPutsANewSkillFirstAndACopyKeepsItsPlaceAndItsSlot) 
   Listen("SkillTileView_OnClick");
   you.Tap("skill-6");
   EXPECT_EQ(heard["SkillTileView_OnClick"], 1);
+  EXPECT_TRUE(Shows("SKILL_PROFILE/skill/new")) << "the profile opens on the skill as it was drawn";
   EXPECT_FALSE(Shows("skill-6/new"));
   Listen("SkillEquip");
   you.Tap("SKILL_PROFILE/equip");

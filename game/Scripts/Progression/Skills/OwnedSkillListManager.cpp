@@ -29,6 +29,12 @@ int Timeline() { return GetModel<ModelLevelOfStage>().Data.Timeline; }
 
 bool IsEquipped(int id) { return std::ranges::count(Owned().Equipped, id) > 0; }
 
+/// The profile's record of a skill that was new when it opened still says so; the list has seen it by then.
+SkillData Seen(SkillData record) {
+  record.Check();
+  return record;
+}
+
 // A level is paid for with copies, and a slot is chosen by a tap: neither waits for the next save.
 void SaveSkills() {
   Skills().Save();
@@ -141,7 +147,7 @@ void OwnedSkillListManager::OnEquip(const SkillData& record) {
   }
   Owned().Equip(record.ID);
   SaveSkills();
-  SkillData equippedRecord = record;
+  SkillData equippedRecord = Seen(record);
   equippedRecord.IsEquipped = true;
   Profile().SetEquipped(true);
   UpdateEquippedGroupView();
@@ -152,7 +158,7 @@ void OwnedSkillListManager::OnEquip(const SkillData& record) {
 void OwnedSkillListManager::OnUnequip(const SkillData& record) {
   Owned().Unequip(record.ID);
   SaveSkills();
-  SkillData unequipped = record;
+  SkillData unequipped = Seen(record);
   unequipped.IsEquipped = false;
   Profile().SetEquipped(false);
   UpdateEquippedGroupView();
@@ -193,13 +199,13 @@ void OwnedSkillListManager::OnTileClick(int id) {
   const std::ptrdiff_t index = IndexOf(id);
   if (index < 0) return;
   SkillData& record = _skillDatas[static_cast<std::size_t>(index)];
-  // Seen from here on, also in the profile, whose record later comes back to the list.
+  // The profile shows the skill as it was drawn; the list has it seen from here on.
+  Profile().SetProfile(record);
+  PopUpManager::Instance()->Open(PopUpKey::SKILL_PROFILE);
   if (record.IsNew) {
     record.Check();
     SetUpTile(static_cast<std::size_t>(index));
   }
-  Profile().SetProfile(record);
-  PopUpManager::Instance()->Open(PopUpKey::SKILL_PROFILE);
 }
 
 std::ptrdiff_t OwnedSkillListManager::IndexOf(int id) const {
