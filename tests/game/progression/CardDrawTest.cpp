@@ -123,6 +123,28 @@ TEST_F(CardDrawTest, APaidDrawThatCouldGiveNoCardTakesNoGems) {
   EXPECT_EQ(Owned().At(CardsOf(0).front()->ID).Progress, 10);
 }
 
+TEST_F(CardDrawTest, APaidDrawThatTheGemsCannotPayOffersTheShopAndDrawsNothing) {
+  Launch();
+  const GameConstant& tuning = GameConstant::Get();
+  const struct {
+    const char* button;
+    int gems;
+  } cases[] = {{"draw-1", tuning.NeedGemToBuyCard - 1}, {"draw-10", tuning.NeedGemToBuyCard10 - 1}};
+  for (const auto& [button, gems] : cases) {
+    SetGems(gems);
+    OpenCards();
+    you.Tap(button);
+    EXPECT_TRUE(Shows("ITEM_LACK/to-shop")) << button;
+    EXPECT_FALSE(Shows("lock-notice")) << button;
+    EXPECT_EQ(Gems(), gems) << button;
+    EXPECT_TRUE(Owned().empty()) << button;
+    you.Tap("ITEM_LACK/to-shop");
+    session.Wait(0.5);
+    EXPECT_FALSE(Shows("ITEM_LACK")) << button;
+    EXPECT_TRUE(Shows("shop-screen")) << button;
+  }
+}
+
 TEST_F(CardDrawTest, TheFirstPaidDrawIsAnnouncedAndSoIsTheCloseOfItsResult) {
   Launch();
   Listen("DrawFirstCardGacha");

@@ -80,14 +80,14 @@ class HeroTabTest : public ProgressionTest {
   }
 };
 
-TEST_F(HeroTabTest, ADrawTakesPotionsOnlyWhenItBringsAHero) {
+TEST_F(HeroTabTest, ADrawThatCannotBringAHeroDoesNothingAtAll) {
   LaunchAtHeroes();
   const struct {
     double potions;
     bool isAllOwned;
-    const char* notice;
-  } cases[] = {{Cost() - 1, false, "potions"}, {Cost() * 2, true, "Every hero"}};
-  for (const auto& [potions, isAllOwned, notice] : cases) {
+    const char* why;
+  } cases[] = {{Cost() - 1, false, "short of potions"}, {Cost() * 2, true, "every hero owned"}};
+  for (const auto& [potions, isAllOwned, why] : cases) {
     if (isAllOwned) OwnAllBut(-1);
     SetPotions(potions);
     const std::size_t owned = Heroes().Heroes.size();
@@ -100,10 +100,10 @@ TEST_F(HeroTabTest, ADrawTakesPotionsOnlyWhenItBringsAHero) {
     } else {
       you.Tap("HERO_LIST/draw");
     }
-    EXPECT_EQ(Potions(), potions) << notice;
-    EXPECT_EQ(Heroes().Heroes.size(), owned) << notice;
-    EXPECT_FALSE(Shows("HERO_GACHA_RESULT/close")) << notice;
-    you.Expect("lock-notice", notice);
+    EXPECT_EQ(Potions(), potions) << why;
+    EXPECT_EQ(Heroes().Heroes.size(), owned) << why;
+    EXPECT_FALSE(Shows("HERO_GACHA_RESULT/close")) << why;
+    EXPECT_FALSE(Shows("lock-notice")) << why;
     you.Tap("HERO_LIST/close");
   }
 }

@@ -104,7 +104,7 @@ TEST_F(SkillDrawTest, TheQueueIsDrawnInOrderBeforeChanceEvenForSkillsAtTheirLast
   EXPECT_THAT(Table().NextSkillQueue, IsEmpty());
 }
 
-TEST_F(SkillDrawTest, APaidDrawTakesPotionsOnlyWhenItDrawsAndTheTenDrawPaysInFullForWhatIsLeft) {
+TEST_F(SkillDrawTest, ADrawWithNothingLeftDoesNothingAndTheTenDrawPaysInFullForWhatIsLeft) {
   Launch();
   const GameConstant& tuning = GameConstant::Get();
   MaxAllBut({});
@@ -114,8 +114,8 @@ TEST_F(SkillDrawTest, APaidDrawTakesPotionsOnlyWhenItDrawsAndTheTenDrawPaysInFul
     you.Tap(button);
     session.Wait(0.2);
     EXPECT_EQ(Potions(), 1000) << button;
-    EXPECT_FALSE(Shows("GACHA_RESULT_SKILL/skip")) << button;
-    you.Expect("lock-notice", "last level");
+    EXPECT_FALSE(Shows("GACHA_RESULT_SKILL")) << button;
+    EXPECT_FALSE(Shows("lock-notice")) << button;
   }
 
   // Three skills that each need one more copy leave the pool after it.

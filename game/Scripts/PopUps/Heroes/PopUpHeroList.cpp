@@ -19,7 +19,6 @@
 #include "game/Scripts/Models/Missions/ModelHeroMission.h"
 #include "game/Scripts/PopUps/Heroes/PopUpHeroGachaResult.h"
 #include "game/Scripts/Progression/Heroes/HeroTileView.h"
-#include "game/Scripts/UIs/Widgets/LockNotice.h"
 
 namespace vesk {
 namespace {
@@ -146,14 +145,7 @@ void PopUpHeroList::Gacha() {
   auto& wallet = GetModel<ModelWalletDouble>();
   const double cost = GameConstant::Get().HeroGachaCost;
   // Potions are taken only for a draw that can give a hero.
-  if (!HasHeroToDraw()) {
-    LockNotice::Answer(_newHeroBtn->GetNode(), Localizer::Localize("hero_draw_all_owned"));
-    return;
-  }
-  if (!wallet.TryUse(CurrencyKindDouble::Potion, cost)) {
-    LockNotice::Answer(_newHeroBtn->GetNode(), Localizer::Localize("lock_line_potions", ToBigNumString(cost)));
-    return;
-  }
+  if (!HasHeroToDraw() || !wallet.TryUse(CurrencyKindDouble::Potion, cost)) return;
   const HeroInfo& drawn = *DrawHero();
   Heroes().AddHero(drawn.ID());
   // The hero and the potions reach the disk in one commit, before anything is shown: a player who quits during the

@@ -247,7 +247,8 @@ void CardGachaManager::Gacha10() { PaidDraw(kTenDraw, GameConstant::Get().NeedGe
 void CardGachaManager::PaidDraw(int count, int price, Button& button, Signal<>& onDone) {
   auto& wallet = GetModel<ModelWalletDouble>();
   if (!wallet.CanUse(CurrencyKindDouble::Gem, price)) {
-    LockNotice::Answer(button.GetNode(), Localizer::Localize("lock_line_gems", ToBigNumString(price)));
+    // The wallet's refusal opens the way to the shop, as for every price in gems.
+    wallet.TryUse(CurrencyKindDouble::Gem, price);
     return;
   }
   const bool isFirst = Cards().Data.OwnedCards.empty();

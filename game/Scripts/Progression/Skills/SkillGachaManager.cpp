@@ -11,14 +11,12 @@
 #include "framework/Architecture/Models/Models.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
 #include "framework/EventSystem/EventManager.h"
-#include "framework/Localize/Localizer.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/Util/DoubleExtentions.h"
 #include "framework/Util/ShuffleExtensions.h"
 #include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
 #include "game/Scripts/Models/Collection/ModelOwnedSkills.h"
 #include "game/Scripts/PopUps/Skills/PopUpSkillGachaResult.h"
-#include "game/Scripts/UIs/Widgets/LockNotice.h"
 
 namespace vesk {
 namespace {
@@ -144,22 +142,19 @@ void SkillGachaManager::Refresh() {
   _gemCount->SetText(ToText(potions));
 }
 
-void SkillGachaManager::Gacha() { PaidDraw(1, GameConstant::Get().NeedPotionToBuySkill, *_gacha, true, OnGacha1()); }
+void SkillGachaManager::Gacha() { PaidDraw(1, GameConstant::Get().NeedPotionToBuySkill, true, OnGacha1()); }
 
 void SkillGachaManager::Gacha10() {
-  PaidDraw(kTenDraw, GameConstant::Get().NeedPotionToBuySkill10, *_gacha10, false, OnGacha10());
+  PaidDraw(kTenDraw, GameConstant::Get().NeedPotionToBuySkill10, false, OnGacha10());
 }
 
-void SkillGachaManager::PaidDraw(int count, int price, Button& button, bool mayBeFirst, Signal<>& onDone) {
+void SkillGachaManager::PaidDraw(int count, int price, bool mayBeFirst, Signal<>& onDone) {
   _dummy.clear();
   if (!Wallet().CanUse(CurrencyKindDouble::Potion, price)) return;
   const bool isFirst = mayBeFirst && Skills().Data.Owneds.empty();
   _dummy = DrawTimes(count);
   // Potions are taken only for a draw that gives something.
-  if (_dummy.empty()) {
-    LockNotice::Answer(button.GetNode(), Localizer::Localize("skill_draw_all_maxed"));
-    return;
-  }
+  if (_dummy.empty()) return;
   Wallet().TryUse(CurrencyKindDouble::Potion, price);
   SaveDraw();
   ShowResult(_dummy, isFirst ? PopUpBase::Callback([] { Ev::EventManager::TriggerEvent("EndFirstSkillGacha"); })
