@@ -64,6 +64,13 @@ const std::vector<Crowded>& Cases() {
         {"offers/one-time", "offers/no-ads"},
         {"marker/cash", "marker/product"},
         {"marker/product", "offers/tickets"}}},
+      {"one-time-tile",
+       {"one-time/name", "one-time/time-left", "one-time/buy", "one-time/potion-goods"},
+       {{"one-time/time-left", "one-time/name"},
+        {"one-time/time-left", "one-time/buy"},
+        {"one-time/gem-goods", "one-time/name"},
+        {"one-time/potion-goods", "one-time/buy"},
+        {"one-time/ticket-goods", "one-time/potion-goods"}}},
   };
   return cases;
 }
