@@ -71,6 +71,7 @@ const std::vector<Crowded>& Cases() {
         {"one-time/gem-goods", "one-time/name"},
         {"one-time/potion-goods", "one-time/buy"},
         {"one-time/ticket-goods", "one-time/potion-goods"}}},
+      {"upgrade-pointer", {"energy-level/cursor/glove"}, {{"energy-level/cursor/glove", "castle-level/buy"}}},
   };
   return cases;
 }
