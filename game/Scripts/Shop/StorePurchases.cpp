@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Label.h"
 #include "framework/Architecture/MasterData.h"
 #include "framework/Architecture/Models/Models.h"
 #include "framework/Events/GameEvents.h"
@@ -18,10 +19,16 @@ namespace {
 
 platform::Purchases& Store() { return *Platform().purchases; }
 
+/// Nothing was charged: the store said so.
+constexpr char kRefusedKey[] = "store_failed";
+/// The store may yet take the payment, and then the purchase is delivered like any other.
+constexpr char kNoAnswerKey[] = "store_no_answer";
+
 }  // namespace
 
 void StorePurchases::Describe(Fields& f) {
   f("failureNotice", _failureNotice);
+  f("failureText", _failureText);
   f("noticeSeconds", _noticeSeconds);
   f("giveUpSeconds", _giveUpSeconds);
   f.Check(_giveUpSeconds > 0, "giveUpSeconds must be above 0");
@@ -64,14 +71,14 @@ void StorePurchases::Step() {
   if (_pendingSeconds < _giveUpSeconds) return;
   // Whatever the store takes later still comes through `Deliver`.
   EndPending();
-  ShowFailure();
+  ShowFailure(kNoAnswerKey);
 }
 
 void StorePurchases::Answered(int request, const std::string& productId, platform::PurchaseOutcome outcome) {
   if (request != _pendingRequest) return;
   EndPending();
   if (outcome == platform::PurchaseOutcome::Bought) OnBought.Raise(productId);
-  if (outcome == platform::PurchaseOutcome::Failed) ShowFailure();
+  if (outcome == platform::PurchaseOutcome::Failed) ShowFailure(kRefusedKey);
 }
 
 // The grants save what they change, and the store forgets the purchase in the same frame: both reach the disk
@@ -119,7 +126,8 @@ void StorePurchases::EndPending() {
   OnPendingChanged.Raise(false);
 }
 
-void StorePurchases::ShowFailure() {
+void StorePurchases::ShowFailure(std::string_view textKey) {
+  Localizer::Localize(*_failureText, textKey);
   _failureNotice->SetActive(true);
   _noticeSecondsLeft = _noticeSeconds;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Signal.h"
 #include "framework/Architecture/SingletonBehaviour.h"
@@ -10,6 +11,7 @@
 
 namespace vesk {
 
+class Label;
 struct StoreProduct;
 
 class StorePurchases : public SingletonBehaviour<StorePurchases> {
@@ -34,10 +36,12 @@ class StorePurchases : public SingletonBehaviour<StorePurchases> {
   void GrantPermanent(const StoreProduct& product);
   void RememberOwned();
   void EndPending();
-  void ShowFailure();
+  void ShowFailure(std::string_view textKey);
 
   /// Shown for a while when a purchase fails or the store does not answer.
   Ref<Node> _failureNotice;
+  /// The notice's words, which tell a refusal from a store that has not answered.
+  Ref<Label> _failureText;
   float _noticeSeconds = 3;
   /// A store that has not answered by then is given up on, so that the shop can be used again.
   float _giveUpSeconds = 20;
