@@ -10,8 +10,8 @@ void AddDeviceServices(platform::Services& services, const LaunchOptions& option
   const platform::AppInfo app = options.app.value_or(platform::AppInfo{.version = VESK_VERSION,
                                                                        .buildNumber = VESK_BUILD_NUMBER,
                                                                        .storeHost = VESK_STORE_HOST,
-                                                                       .debugSequence = {VESK_DEBUG_SEQUENCE},
-                                                                       .debugCode = VESK_DEBUG_CODE});
+                                                                       .debugSequence = options.debugSequence,
+                                                                       .debugCode = options.debugCode});
   if (options.headless) {
     services.clock = std::make_unique<platform::ManualClock>(options.startTime.Ticks());
     services.device = std::make_unique<platform::HeadlessDevice>(app, options.language);

@@ -34,7 +34,11 @@ struct LaunchOptions {
   std::uint64_t seed = 0;
   /// Where a headless run's clock begins.
   DateTime startTime{2027, 1, 4, 9};
-  /// The application's facts, as a test wants them. Empty: those of this build.
+  /// What unlocks the debug menu, as in `platform::AppInfo`. Only the programs of the build tree give it: the game
+  /// that players install has none.
+  std::vector<int> debugSequence;
+  std::string debugCode;
+  /// The application's facts, as a test wants them. Empty: those of this build, with the debug access above.
   std::optional<platform::AppInfo> app;
 };
 

@@ -44,7 +44,7 @@ void Play(LaunchOptions options) {
 
 int main(int argc, char** argv) {
   const vesk::platform::AppInfo app;
-  vesk::LaunchOptions options;
+  vesk::LaunchOptions options{.debugSequence = {VESK_DEBUG_SEQUENCE}, .debugCode = VESK_DEBUG_CODE};
   CLI::App parser("Vesk Siege: send your soldiers down the lane and break the enemy castle.", app.applicationId);
   parser.set_version_flag("--version", app.applicationId + " " + app.version);
   vesk::AddLaunchOptions(parser, options);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the game, then checks its options, its exit statuses and that it finds its content from anywhere.
-# Usage: executable.sh BUILD_DIR
+# Installs the game, then checks its options, its exit statuses, that it finds its content from anywhere, and that
+# it holds no debug access.
+# Usage: executable.sh BUILD_DIR [DEBUG_CODE]
 set -euo pipefail
 build=$1
+debug_code=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/../support/expect.sh"
@@ -34,6 +36,16 @@ for size in 540 0x960 540x960x2 99999999999x960; do
   expect 2 'WIDTHxHEIGHT' "$game" --size $size
 done
 expect 1 'no display' env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$game"
+
+# The build tree's game has the developer's code, and a player's would let anyone who found it unlock the debug menu.
+# The compiler may put the code together from pieces, so each four letters of it are looked for.
+if [[ -n $debug_code ]]; then
+  for ((at = 0; at < ${#debug_code}; at += 4)); do
+    piece=${debug_code:at:4}
+    grep -qF "$piece" "$build/vesk-siege" || fail "the build tree's game has no '$piece' of the debug code"
+    if grep -qF "$piece" "$game"; then fail "the installed game holds '$piece' of the debug code"; fi
+  done
+fi
 
 quits_on TERM "$game"
 quits_on INT "$build/vesk-siege"

@@ -17,7 +17,8 @@ namespace {
 constexpr std::string_view kOptionsComment = "# options:";
 
 struct Settings {
-  LaunchOptions launch;
+  /// A developer's tool, so it unlocks the debug menu as the build tree's game does.
+  LaunchOptions launch{.debugSequence = {VESK_DEBUG_SEQUENCE}, .debugCode = VESK_DEBUG_CODE};
   std::string script;
 };
 
