@@ -187,6 +187,8 @@ TEST_F(RankTabTest, AnEventsRanksAreEarnedInBattleAndEndWithItsStory) {
   Open("subtab-rank");
   you.Tap("event-rank-up");
   LeaveLadder();
+  session.Wait(2);
+  EXPECT_FALSE(Shows("battle-tab-cursor")) << "the ladder closes with nothing more";
   EXPECT_EQ(Cash(), 1);
   EXPECT_TRUE(Shows("event-complete"));
   EXPECT_FALSE(Shows("next-story"));

@@ -87,6 +87,30 @@ TEST_F(UpgradeTabTest, TheThirdShortPressHintsAtHolding) {
   EXPECT_FALSE(Shows("castle-level/hint"));
 }
 
+TEST_F(UpgradeTabTest, AHoldThatWantsTheHintOpensItAgainAtEachPurchase) {
+  Launch();
+  SetCash(kFortune);
+  Open("subtab-upgrade");
+  for (int press = 0; press < 2; ++press) {
+    you.Hold("castle-level/buy", 0.1);
+    session.Wait(0.5);
+  }
+  // Each pause between purchases closes the hint; the next purchase opens it again.
+  you.Hold("castle-level/buy", 0.9);
+  EXPECT_TRUE(Shows("castle-level/hint"));
+}
+
+// The battle that teaches the first upgrade shows the hand with its shade; the tab itself only puts it away.
+TEST_F(UpgradeTabTest, TheHandOnTheEnergyButtonComesOnlyWithTheFirstUpgradeLesson) {
+  for (const auto& [battles, isPointedAt] : {std::pair{1, true}, std::pair{kManyBattles, false}}) {
+    SCOPED_TRACE(battles);
+    Launch(battles);
+    SetCash(kFortune);
+    you.Tap("tab-upgrade");
+    EXPECT_EQ(Shows("energy-level/cursor"), isPointedAt);
+  }
+}
+
 TEST_F(UpgradeTabTest, TheFirstUpgradeShadeLiftsWhateverTheBalance) {
   struct Case {
     double timesFirstPrice;

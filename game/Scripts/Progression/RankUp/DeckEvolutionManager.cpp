@@ -48,8 +48,9 @@ bool TrySpend(double amount) {
   return GetModel<ModelWalletDouble>().TryUse(PlayModeManager::GetCurrencyKindDouble(), amount);
 }
 
-bool CheckSkillTutorial() {
-  return ModelUserProperty::GetBattleCount() >= GameConstant::Get().CardOpenBattleCount && TryStartSkillTutorial();
+/// When a paid rank-up's ladder closes.
+void CheckSkillTutorial() {
+  if (ModelUserProperty::GetBattleCount() >= GameConstant::Get().CardOpenBattleCount) TryStartSkillTutorial();
 }
 
 void OfferStoryPack() {
@@ -89,7 +90,6 @@ void DeckEvolutionManager::Describe(Fields& f) {
   f("runePotionEffect", _runePotionEffect);
   f("storyAnim", _storyAnim);
   f("storyAnimController", _storyAnimController);
-  f("battleTabCursor", _battleTabCursor);
 }
 
 const DeckInfo& DeckEvolutionManager::GetNextDeckInfo() {
@@ -118,7 +118,6 @@ bool DeckEvolutionManager::HasRewardedRunePotion() {
 void DeckEvolutionManager::Woke() {
   _nextStoryBtn->OnClick.Add(this, &DeckEvolutionManager::GoToNextStory);
   _eventRankUpBtn->OnClick.Add(this, &DeckEvolutionManager::TakeEventRankUp);
-  Ev::EventManager::StartListening("MOVE_SCREEN", this, &DeckEvolutionManager::HideBattlePointer);
 }
 
 void DeckEvolutionManager::Enabled() {
@@ -200,13 +199,13 @@ void DeckEvolutionManager::BuyRankUp(double price, bool paysPotion) {
   if (GameConstant::Get().EnableResetOnRankUp) TrySpend(PlayModeManager::GetCash());
   UnlockEvolution::EndTutorial();
   if (paysPotion) OnPotionClaim();
-  RaiseRank([this] { AfterRankUp(); });
+  RaiseRank(CheckSkillTutorial);
   if (GetNowBattleModeConfig().isBattleReset) Progress().ResetRunk();
   UpdateUpgradable();
 }
 
 void DeckEvolutionManager::TakeEventRankUp() {
-  RaiseRank([this] { PointAtBattle(); });
+  RaiseRank({});
   UpdateUpgradable();
 }
 
@@ -216,16 +215,6 @@ void DeckEvolutionManager::RaiseRank(std::function<void()> onLadderClosed) {
   _evolutionSequence->SetUp(Ranks().DeckInfos, StoryNumber());
   _evolutionSequence->Play(Deck().SoldierGrade, std::move(onLadderClosed));
 }
-
-void DeckEvolutionManager::AfterRankUp() {
-  if (!CheckSkillTutorial()) PointAtBattle();
-}
-
-void DeckEvolutionManager::PointAtBattle() {
-  if (!PopUpManager::Instance()->HasOpen()) _battleTabCursor->SetActive(true);
-}
-
-void DeckEvolutionManager::HideBattlePointer() { _battleTabCursor->SetActive(false); }
 
 void DeckEvolutionManager::GoToNextStory() {
   const int nextStory = Progress().Timeline + 1;

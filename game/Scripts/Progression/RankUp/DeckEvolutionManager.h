@@ -57,10 +57,6 @@ class DeckEvolutionManager : public Component {
   void BuyRankUp(double price, bool paysPotion);
   void TakeEventRankUp();
   void RaiseRank(std::function<void()> onLadderClosed);
-  /// Once the ladder is closed: the first skill draw where it is due, or else the way back to the battle.
-  void AfterRankUp();
-  void PointAtBattle();
-  void HideBattlePointer();
 
   void GoToNextStory();
   void BeginStoryClear();
@@ -94,8 +90,6 @@ class DeckEvolutionManager : public Component {
   Ref<IconEffect> _runePotionEffect;
   Ref<Node> _storyAnim;
   Ref<AnimationController> _storyAnimController;
-  /// Points at the footer's battle tab after a rank-up, until any screen is chosen.
-  Ref<Node> _battleTabCursor;
 };
 
 }  // namespace vesk

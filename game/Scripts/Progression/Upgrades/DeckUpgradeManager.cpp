@@ -138,13 +138,15 @@ void DeckUpgradeManager::BuyCastleLevel() {
   UpdateUpgradable();
 }
 
+// The battle screen starts the tutorial; this tab only ends what it shows.
 void DeckUpgradeManager::UpdateTutorial() {
   _isTutorialEnergyLevelUpEnd = Preferences::GetInt(TUTORIAL_ENERGY_LEVEL_UP_END) == 1;
   // The shade leaves nothing to tap but the energy button, so it has to go as soon as that button is disabled.
   const bool isGuiding =
       !_isTutorialEnergyLevelUpEnd && !PopUpManager::Instance()->HasOpen() && CanAfford(EnergyCost());
-  StageReferrence::Instance()->TutorialUpgradeBtnCursor->SetActive(isGuiding);
-  if (isGuiding || GameConstant::Get().EnableTutorialSpeech) return;
+  if (isGuiding) return;
+  StageReferrence::Instance()->TutorialUpgradeBtnCursor->SetActive(false);
+  if (GameConstant::Get().EnableTutorialSpeech) return;
   _upGradeButtonCanvas->SetOverrideSorting(false);
   _upGradeFourceBackGround->SetActive(false);
 }

@@ -84,7 +84,8 @@ Routine OtherLvUpTile::RepeatWhileHeld() {
       timeAtPace = 0;
     }
     Buy();
-    if (wantsHint && _touchCount > 0 && _upgradeButton->Interactable()) {
+    // Each wait ends by closing the hint, so a hold that wants it opens it again at every purchase.
+    if (wantsHint && _upgradeButton->Interactable()) {
       _speech->SetView();
       _speech->SetAutoHideTime(kHintSeconds);
     }

@@ -105,9 +105,11 @@ void BattleSetUp::ForceFirstUpgradeIfDue() {
   Ev::EventManager::TriggerEvent("TutorialUpgradeTab");
 }
 
+// The hand on the button comes with the shade; the upgrade tab only ever puts it away.
 void BattleSetUp::ShadeAllButUpgradeButton(bool shaded) {
   if (_upGradeButtonCanvas) _upGradeButtonCanvas->SetOverrideSorting(shaded);
   if (_upGradeFourceBackGround) _upGradeFourceBackGround->SetActive(shaded);
+  if (const Ref<Node>& cursor = StageReferrence::Instance()->TutorialUpgradeBtnCursor) cursor->SetActive(shaded);
 }
 
 }  // namespace vesk
