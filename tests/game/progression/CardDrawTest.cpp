@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/motion/Animator.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/View.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "framework/Architecture/MasterData.h"
@@ -13,6 +19,7 @@
 #include "game/Scripts/Progression/Cards/OwnedCardListManager.h"
 #include "game/Scripts/UIs/Badges/FirstGachaBadgePresenter.h"
 #include "tests/game/progression/ProgressionTest.h"
+#include "tools/playtest/PlayPath.h"
 
 namespace vesk {
 namespace {
@@ -57,6 +64,34 @@ class CardDrawTest : public ProgressionTest {
     return ids;
   }
   std::string TextOf(std::string_view path) { return session.Look().Find(path)->Get<Label>().Text(); }
+
+  /// The reveal's tiles that show a card, or none while any of them is still too small to see.
+  std::vector<Node*> RevealedTiles() const {
+    const auto& effect = session.Look().Get("GACHA_RESULT/stage").Get<CardGachaEffect>();
+    std::vector<Node*> tiles;
+    for (std::size_t i = 1; i <= std::min<std::size_t>(effect.CardEffects().size(), 10); ++i) {
+      Node* tile = session.Look().Find("GACHA_RESULT/drawn-" + std::to_string(i));
+      if (!tile) return {};
+      tiles.push_back(tile);
+    }
+    return tiles;
+  }
+  /// Each tile's copies are drawn above the backs of all of them.
+  bool ShowCopiesOverEveryBack(const std::vector<Node*>& tiles) const {
+    const std::vector<DrawItem> drawn = ListGraphics(View::Current());
+    const auto placeOf = [&](const Node* tile, std::string_view part) {
+      const Node& node = session.Look().Get(PlayPathOf(*tile) + "/" + std::string(part));
+      return std::ranges::find(drawn, &node, [](const DrawItem& item) { return &item.graphic->GetNode(); }) -
+             drawn.begin();
+    };
+    std::ptrdiff_t lastBack = -1;
+    std::ptrdiff_t firstCopies = std::ssize(drawn);
+    for (const Node* tile : tiles) {
+      lastBack = std::max(lastBack, placeOf(tile, "back"));
+      firstCopies = std::min(firstCopies, placeOf(tile, "copies"));
+    }
+    return lastBack < firstCopies;
+  }
 };
 
 TEST_F(CardDrawTest, ADrawFallsToTheRarityBelowOnlyWhenEveryCardOfItsOwnIsFull) {
@@ -113,7 +148,7 @@ TEST_F(CardDrawTest, APaidDrawThatCouldGiveNoCardTakesNoGems) {
     you.Tap(button);
     session.Wait(0.2);
     EXPECT_EQ(Gems(), 2000) << button;
-    EXPECT_FALSE(Shows("GACHA_RESULT/skip")) << button;
+    EXPECT_FALSE(Shows("GACHA_RESULT")) << button;
     you.Expect("lock-notice", "last level");
   }
 
@@ -153,14 +188,13 @@ TEST_F(CardDrawTest, TheFirstPaidDrawIsAnnouncedAndSoIsTheCloseOfItsResult) {
   OpenCards();
   const auto drawAndClose = [this] {
     you.Tap("draw-1");
-    you.Until("GACHA_RESULT/skip");
-    you.Tap("GACHA_RESULT/skip");
+    you.Until("GACHA_RESULT/close");
     you.Tap("GACHA_RESULT/close");
   };
   you.Tap("draw-1");
   EXPECT_EQ(heard["DrawFirstCardGacha"], 1);
   EXPECT_EQ(heard["EndFirstCardGacha"], 0);
-  you.Tap("GACHA_RESULT/skip");
+  you.Until("GACHA_RESULT/close");
   you.Tap("GACHA_RESULT/close");
   EXPECT_EQ(heard["EndFirstCardGacha"], 1);
   drawAndClose();
@@ -218,16 +252,64 @@ TEST_F(CardDrawTest, ARevealShowsEachCardOnceWithTheCopiesThisDrawBrought) {
   EXPECT_TRUE(effect.CardEffects()[0].BaseData.IsNew);
   EXPECT_EQ(effect.CardEffects()[0].CardData.Progress, 2);
   EXPECT_EQ(effect.CardEffects()[1].BaseData.Progress, 2);
-  effect.Skip();
+  you.Until("GACHA_RESULT/close");
+  // The count-up may take its last frame just after the close shows.
+  session.Wait(0.1);
   // New at no copies, the first card counts up by the two that followed; the owned one by both of its own.
   EXPECT_EQ(TextOf("drawn-1/gain"), "+2");
   EXPECT_EQ(TextOf("drawn-2/gain"), "+2");
-  EXPECT_EQ(TextOf("drawn-2/value"), "3/2");
+  EXPECT_EQ(TextOf("drawn-2/copies"), "3/2");
 
+  PopUpManager::Instance()->Open(PopUpKey::GACHA_RESULT);
   result.ShowResult(drawn);
-  effect.Skip();
+  you.Until("GACHA_RESULT/close");
   EXPECT_EQ(effect.CardEffects().size(), 12);
   EXPECT_TRUE(Shows("drawn-10"));
+}
+
+TEST_F(CardDrawTest, ARevealTurnsEveryCardTogetherAndOffersItsCloseTwoSecondsAfterTheyLand) {
+  Launch();
+  SetGems(GameConstant::Get().NeedGemToBuyCard10);
+  OpenCards();
+  you.Tap("draw-10");
+  std::optional<int> landed;
+  std::optional<int> turned;
+  int frame = 0;
+  for (; !Shows("GACHA_RESULT/close"); ++frame, session.Frames(1)) {
+    ASSERT_LT(frame, 600) << "the reveal never ends";
+    const std::vector<Node*> tiles = RevealedTiles();
+    if (tiles.empty()) continue;
+    const bool isHome = std::ranges::all_of(tiles, [](const Node* tile) {
+      return tile->AnchoredPosition() == Vec2{0, 0} && tile->Scale() == Vec2{1, 1};
+    });
+    if (!landed && isHome) {
+      landed = frame;
+      // Face down, the copies read through the back.
+      EXPECT_TRUE(ShowCopiesOverEveryBack(tiles));
+      for (const Node* tile : tiles) you.Expect(PlayPathOf(*tile) + "/copies", "/");
+    }
+    const auto turning =
+        std::ranges::count_if(tiles, [](const Node* tile) { return tile->Get<Animator>().StateName() == "Turn"; });
+    if (!turned && turning > 0) {
+      turned = frame;
+      EXPECT_EQ(turning, std::ssize(tiles)) << "every card turns at once";
+    }
+  }
+  ASSERT_TRUE(landed && turned);
+  EXPECT_NEAR(*turned - *landed, 0.6 * 60, 2);
+  EXPECT_NEAR(frame - *landed, 2.1 * 60, 2);
+}
+
+TEST_F(CardDrawTest, AResultThatComesWhileAnotherShowsIsRevealedToItsCloseAsWell) {
+  Launch();
+  SetGems(GameConstant::Get().NeedGemToBuyCard);
+  OpenCards();
+  you.Tap("draw-1");
+  you.Until("GACHA_RESULT/close");
+  CardGachaManager::DrawCards({{0, 1}});
+  EXPECT_FALSE(Shows("GACHA_RESULT/close"));
+  you.Until("GACHA_RESULT/close", 5);
+  EXPECT_EQ(Owned().size(), 2);
 }
 
 TEST_F(CardDrawTest, TheFirstDrawBadgeWaitsForAHundredGemsAndGoesForGoodWithTheCardScreen) {

@@ -143,7 +143,7 @@ TEST_F(SkillDrawTest, OnlyTheFirstSingleDrawIsAnnouncedAndSoIsTheCloseOfItsResul
   OpenSkills();
   const auto drawAndClose = [this](const char* button) {
     you.Tap(button);
-    you.Tap("GACHA_RESULT_SKILL/skip");
+    you.Until("GACHA_RESULT_SKILL/close");
     you.Tap("GACHA_RESULT_SKILL/close");
   };
   drawAndClose("skill-draw-10");
@@ -295,6 +295,25 @@ TEST_F(SkillDrawTest, AResultWithMoreSkillsThanTilesRevealsOnlyAsManyAsItHas) {
   result.ShowResult({drawn.front()});
   EXPECT_FALSE(Shows("drawn-2"));
   EXPECT_FALSE(Shows("GACHA_RESULT_SKILL/row-2")) << "an unused row takes no room";
+}
+
+TEST_F(SkillDrawTest, ASkillRevealOffersItsCloseOnlyAfterItsLastWait) {
+  Launch();
+  MaxAllBut({2});
+  std::vector<SkillData> drawn;
+  for (int i = 0; i < 2; ++i) drawn.push_back(*SkillGachaManager::DrawSkill());
+  ASSERT_TRUE(drawn[0].IsNew);
+  ASSERT_FALSE(drawn[1].IsNew);
+  auto& result = *PopUpManager::Instance()->Get<PopUpSkillGachaResult>(PopUpKey::GACHA_RESULT_SKILL);
+  PopUpManager::Instance()->Open(PopUpKey::GACHA_RESULT_SKILL);
+  result.ShowResult(drawn);
+  int frame = 0;
+  for (; !Shows("GACHA_RESULT_SKILL/close"); ++frame, session.Frames(1)) {
+    ASSERT_LT(frame, 600) << "the reveal never ends";
+    ASSERT_EQ(session.Look().TappableNodes().size(), 0) << "nothing cuts the reveal short";
+  }
+  // The first delay, a new skill's bow and a copy's.
+  EXPECT_NEAR(frame, (0.6 + 0.8 + 0.2) * 60, 2);
 }
 
 TEST_F(SkillDrawTest, TheTipsAfterADungeonLossLeadToTheSkillsOnceTheirSubTabIsOpen) {

@@ -608,7 +608,7 @@ int AutoPlayer::CollectCards() {
     for (const Patience patience(Player::kPatienceSeconds, "the cards' reveal");
          !_player.IsReady("GACHA_RESULT/close");) {
       patience.Check();
-      if (!TapIfReady("GACHA_RESULT/skip")) _session.Wait(kGlanceSeconds);
+      _session.Wait(kGlanceSeconds);
     }
     _player.Tap("GACHA_RESULT/close");
     _session.Wait(kGlanceSeconds);
@@ -646,7 +646,7 @@ int AutoPlayer::CollectSkills() {
     for (const Patience patience(Player::kPatienceSeconds, "the skills' reveal");
          !_player.IsReady("GACHA_RESULT_SKILL/close");) {
       patience.Check();
-      if (!TapIfReady("GACHA_RESULT_SKILL/skip")) _session.Wait(kGlanceSeconds);
+      _session.Wait(kGlanceSeconds);
     }
     _player.Tap("GACHA_RESULT_SKILL/close");
     _session.Wait(kGlanceSeconds);

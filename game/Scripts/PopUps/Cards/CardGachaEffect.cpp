@@ -5,7 +5,6 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/Scripts/Progression/Cards/CardTileView.h"
 #include "game/Scripts/UIs/Widgets/RevealRows.h"
@@ -25,19 +24,15 @@ void CardGachaEffect::Describe(Fields& f) {
   f("cardParents", _cardParents);
   f("cardBaseParent", _cardBaseParent);
   f("cardTileViews", _cardTileViews);
-  f("skipButton", _skipButton);
   f("firstDelay", _firstDelay);
   f("speed", _speed);
   f("offset", _offset);
-  f("turnStagger", _turnStagger);
   f("raritySounds", _raritySounds);
   f.Check(_cardParents.size() == _cardTileViews.size(), "each tile needs a slot");
   f.Check(_speed > 0, "speed must be above 0");
   f.Operation("ViewCards", [this] { ViewCards(); });
   f.Operation("PlaySE", [this] { PlaySE(); });
 }
-
-void CardGachaEffect::Woke() { _skipButton->OnClick.Add(this, &CardGachaEffect::Skip); }
 
 void CardGachaEffect::ShowResult(const std::vector<CardData>& cards) {
   _reveal.Stop();
@@ -65,8 +60,6 @@ void CardGachaEffect::ShowResult(const std::vector<CardData>& cards) {
     TileAt(_cardTileViews, i).GetNode().SetActive(i < viewCardNum);
   }
   FoldEmptyRows(_cardParents);
-  _skipButton->GetNode().SetActive(true);
-  _isLanded = false;
   _isFinished = false;
 }
 
@@ -111,7 +104,6 @@ Routine CardGachaEffect::Reveal() {
   for (int i = 0; i < viewCardNum; ++i) {
     TileAt(_cardTileViews, i).Show();
     best = std::max(best, _cardEffects[static_cast<std::size_t>(i)].CardData.Rarity);
-    if (_turnStagger > 0) co_await Seconds{_turnStagger};
   }
   if (!_raritySounds.empty()) {
     SoundManager::Instance()->Play(
@@ -137,28 +129,10 @@ void CardGachaEffect::LandTiles() {
     tile.SetUP(first, false, {});
     tile.SetPreData(first);
   }
-  _isLanded = true;
-}
-
-void CardGachaEffect::Skip() {
-  if (_isFinished) return;
-  _reveal.Stop();
-  if (!_isLanded) LandTiles();
-  for (int i = 0; i < viewCardNum; ++i) {
-    CardTileView& tile = TileAt(_cardTileViews, i);
-    const CardDataEffect& effect = _cardEffects[static_cast<std::size_t>(i)];
-    tile.GetNode().SetAnchoredPosition({0, 0});
-    tile.GetNode().SetScale({1, 1});
-    tile.ShowAtOnce();
-    tile.SetAddNum(effect.CardData, effect.BaseData.Progress);
-    tile.FinishCountUp();
-  }
-  Finish();
 }
 
 void CardGachaEffect::Finish() {
   _isFinished = true;
-  _skipButton->GetNode().SetActive(false);
   SetCloseButtons(true);
 }
 

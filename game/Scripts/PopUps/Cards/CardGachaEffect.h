@@ -1,5 +1,5 @@
-/// The reveal of a draw: the cards fly out of the pack to their places, turn over in their rarity's glow and count
-/// their copies up. It only shows what the draw has already saved, so it can be skipped or cut short.
+/// The reveal of a draw: the cards fly out of the pack to their places, turn over together in their rarity's glow and
+/// count their copies up. It only shows what the draw has already saved, so a player who quits during it loses nothing.
 #pragma once
 
 #include <vector>
@@ -11,7 +11,6 @@
 
 namespace vesk {
 
-class Button;
 class CardTileView;
 
 class CardGachaEffect : public Component {
@@ -30,14 +29,11 @@ class CardGachaEffect : public Component {
   void ViewCards();
   void PlaySE();
   void HideAll();
-  /// Lays out the whole result at once.
-  void Skip();
 
   /// The cards that have a tile, by tile.
   const std::vector<CardDataEffect>& CardEffects() const { return _cardEffects; }
 
  private:
-  void Woke() override;
   Routine Reveal();
   /// Each tile under its slot, face down, with its copies as before the draw.
   void LandTiles();
@@ -48,20 +44,16 @@ class CardGachaEffect : public Component {
   std::vector<Ref<Node>> _cardParents;
   Ref<Node> _cardBaseParent;
   std::vector<Ref<CardTileView>> _cardTileViews;
-  Ref<Button> _skipButton;
   float _firstDelay = 0.6F;
   /// Seconds of the flight from the pack.
   float _speed = 0.2F;
   Vec2 _offset{0, -40};
-  /// Seconds between two cards that turn over.
-  float _turnStagger = 0.08F;
   /// By rarity: what the best card of a draw sounds like as it turns.
   std::vector<SoundName> _raritySounds;
   int viewCardNum = 5;
   std::vector<CardDataEffect> _cardEffects;
 
   RoutineHandle _reveal;
-  bool _isLanded = false;
   bool _isFinished = true;
 };
 

@@ -16,6 +16,7 @@ class PopUpCardGachaResult : public PopUpBase {
 
   std::string_view Key() const override { return PopUpKey::GACHA_RESULT; }
 
+  void Open(Callback onClose = {}, Callback onApply = {}) override;
   void ShowResult(const std::vector<CardData>& cards);
 
  private:

@@ -13,18 +13,12 @@ namespace vesk {
 void PopUpSkillGachaResult::Describe(Fields& f) {
   PopUpBase::Describe(f);
   f("skillTileViews", _skillTileViews);
-  f.Optional("skipButton", _skipButton);
   f("firstDelay", _firstDelay);
   f("showDelayNormal", _showDelayNormal);
   f("showDelayNew", _showDelayNew);
   f.Optional("showSound", _showSound);
   f.Optional("newSound", _newSound);
   f.Check(!_skillTileViews.empty(), "a result needs a tile");
-}
-
-void PopUpSkillGachaResult::Started() {
-  PopUpBase::Started();
-  if (_skipButton) _skipButton->OnClick.Add(this, &PopUpSkillGachaResult::Skip);
 }
 
 void PopUpSkillGachaResult::Open(Callback onClose, Callback onApply) {
@@ -41,7 +35,6 @@ void PopUpSkillGachaResult::ShowResult(std::vector<SkillData> skills) {
     places.emplace_back(&_skillTileViews[i]->GetNode());
   }
   FoldEmptyRows(places);
-  if (_skipButton) _skipButton->GetNode().SetActive(true);
   _reveal.Stop();
   // On the runner, so that the close buttons come back even when the pop-up is shut meanwhile.
   _reveal = RoutineRunner::Instance()->Run(Reveal());
@@ -61,18 +54,8 @@ Routine PopUpSkillGachaResult::Reveal() {
   SetCloseButtons(true);
 }
 
-void PopUpSkillGachaResult::Skip() {
-  if (!_reveal.IsRunning()) return;
-  _reveal.Stop();
-  for (std::size_t i = 0; i < _skills.size() && i < _skillTileViews.size(); ++i) {
-    _skillTileViews[i]->SetUP(_skills[i], true, {});
-  }
-  SetCloseButtons(true);
-}
-
 void PopUpSkillGachaResult::SetCloseButtons(bool isShown) {
   for (const Ref<Button>& button : _closeButtons) button->GetNode().SetActive(isShown);
-  if (_skipButton) _skipButton->GetNode().SetActive(!isShown);
 }
 
 }  // namespace vesk

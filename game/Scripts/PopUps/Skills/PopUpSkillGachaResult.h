@@ -1,5 +1,5 @@
 /// Shows what a skill draw drew: the tiles fade in one by one, a new skill with a longer pause and a brighter sound.
-/// Its close buttons stay hidden until the last tile is in, or until the player skips.
+/// Its close buttons stay hidden until the last tile is in.
 #pragma once
 
 #include <vector>
@@ -21,18 +21,14 @@ class PopUpSkillGachaResult : public PopUpBase {
   void Open(Callback onClose = {}, Callback onApply = {}) override;
   /// Skills beyond the number of tiles are not shown.
   void ShowResult(std::vector<SkillData> skills);
-  /// Shows every tile at once.
-  void Skip();
 
   bool IsRevealing() const { return _reveal.IsRunning(); }
 
  private:
-  void Started() override;
   Routine Reveal();
   void SetCloseButtons(bool isShown);
 
   std::vector<Ref<SkillTileView>> _skillTileViews;
-  Ref<Button> _skipButton;
   float _firstDelay = 0.6F;
   float _showDelayNormal = 0.2F;
   float _showDelayNew = 0.8F;

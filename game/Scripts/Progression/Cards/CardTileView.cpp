@@ -5,6 +5,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
@@ -19,6 +20,17 @@ namespace {
 
 /// A rarity of 0 shows two stars.
 constexpr int kStarsOverRarity = 2;
+/// How far above the rest of its sheet a card's copies are drawn while it lies face down.
+constexpr int kCountOverSheet = 2;
+
+/// The order of the sheet that the node is drawn on now.
+int SheetOrder(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    const Canvas* canvas = at->Find<Canvas>();
+    if (canvas && (canvas->IsRoot() || canvas->OverrideSorting())) return canvas->SortingOrder();
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -92,12 +104,16 @@ void CardTileView::SetPreData(const CardData& data) {
 
 void CardTileView::SetViewCardPackEffect() {
   _upLevelup->GetNode().SetActive(false);
+  // The copies read through the back of the card, and over any card that flies past.
+  Node& count = _progressCount->GetNode();
+  Canvas* canvas = count.Find<Canvas>();
+  if (!canvas) canvas = &count.Add<Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(SheetOrder(GetNode()) + kCountOverSheet);
   _animator->SetTrigger("white");
 }
 
 void CardTileView::Show() { _animator->SetTrigger("view"); }
-
-void CardTileView::ShowAtOnce() { _animator->Play("Up"); }
 
 void CardTileView::SetAddNum(const CardData& data, int num) {
   level = data.Level;

@@ -27,20 +27,17 @@ class CardTileView : public Component {
   void Progress(float progress, float maxProgress, bool isUpgradable);
   /// The copies as they were before this draw brought its first one.
   void SetPreData(const CardData& data);
-  /// Face down, for the reveal.
+  /// Face down, for the reveal, with the copies showing through.
   void SetViewCardPackEffect();
   /// Turns the card face up.
   void Show();
-  /// Face up at once, without the turn.
-  void ShowAtOnce();
   /// Counts the copies up, in a second, from `num` (the copies after the first of this draw) to those of `data`.
   void SetAddNum(const CardData& data, int num);
-  /// Puts a count-up at its end at once.
-  void FinishCountUp();
 
  private:
   void Woke() override;
   Routine CountUp(int start, int gained);
+  void FinishCountUp();
   bool IsAtMax() const { return level >= _maxLevel; }
 
   Ref<Image> _cardImage;
