@@ -1,13 +1,19 @@
 #include "platform/Log.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <mutex>
 #include <utility>
 
+#include "platform/desktop/storage/Files.h"
+
 namespace vesk::platform {
 namespace {
+
+constexpr const char* kStandardError = "the standard error";
 
 std::mutex logMutex;
 LogSink logSink;
@@ -21,6 +27,26 @@ std::string_view NameOf(LogLevel level) {
   return "error";
 }
 
+bool IsErrorAFile() {
+  struct stat status {};
+  return fstat(STDERR_FILENO, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// In a file, a line goes in whole or not at all, so that a full disk leaves no half of one for the next to join. Half
+/// a line that an earlier run left at its end goes first.
+void WriteToError(const std::string& line) {
+  if (!IsErrorAFile()) {
+    std::fputs(line.c_str(), stderr);
+    return;
+  }
+  try {
+    files::DropTornLine(STDERR_FILENO, kStandardError);
+    files::AppendLines(STDERR_FILENO, line, kStandardError);
+  } catch (const std::exception&) {
+    // There is nowhere left to tell of it.
+  }
+}
+
 }  // namespace
 
 void Log(LogLevel level, std::string_view message) {
@@ -28,7 +54,7 @@ void Log(LogLevel level, std::string_view message) {
   if (logSink) {
     logSink(level, message);
   } else {
-    std::fputs(fmt::format("{}: {}\n", NameOf(level), message).c_str(), stderr);
+    WriteToError(fmt::format("{}: {}\n", NameOf(level), message));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Clock.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tools/support/TempFolder.h"
 
 namespace vesk::platform {
@@ -29,6 +30,12 @@ class JsonLinesLogTest : public testing::Test {
   /// At 1970, so that each line is as long as its number makes it.
   ManualClock clock{621'355'968'000'000'000};
   std::filesystem::path file = folder.Path() / "logs" / "main.jsonl";
+
+  static void WriteLine(JsonLinesLog& log, int number) {
+    log.Add(Entry(number));
+    log.Commit();
+    log.WaitForWrites();
+  }
 };
 
 TEST_F(JsonLinesLogTest, RotatesInWholeLinesAndKeepsTheNewestUnderTwoCaps) {
@@ -91,6 +98,26 @@ TEST_F(JsonLinesLogTest, AFullDiskDropsWhatWaitsAndTheNextCommitWritesAgain) {
   log.Commit();
   log.WaitForWrites();
   EXPECT_EQ(NumbersIn(file), std::vector<int>{2});
+}
+
+TEST_F(JsonLinesLogTest, ALineThatTheDiskHadNoRoomForIsTakenBackWhole) {
+  JsonLinesLog log(file, clock);
+  log.GrantConsent();
+  WriteLine(log, 1);
+  {
+    const FileSizeLimit full(file_size(file) + 10);
+    WriteLine(log, 2);
+  }
+  WriteLine(log, 3);
+  EXPECT_EQ(NumbersIn(file), (std::vector<int>{1, 3}));
+}
+
+TEST_F(JsonLinesLogTest, HalfALineThatAnEarlierRunLeftIsDropped) {
+  folder.Write("logs/main.jsonl", "{\"time\":0,\"n\":1}\n{\"time\":0,\"n\":2,\"pa");
+  JsonLinesLog log(file, clock);
+  log.GrantConsent();
+  WriteLine(log, 3);
+  EXPECT_EQ(NumbersIn(file), (std::vector<int>{1, 3}));
 }
 
 TEST_F(JsonLinesLogTest, AFrameThatSaysTooMuchKeepsOnlyWhatFitsTheCap) {

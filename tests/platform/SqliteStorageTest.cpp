@@ -1,7 +1,6 @@
 #include "platform/desktop/storage/SqliteStorage.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <thread>
 
 #include "platform/desktop/storage/Files.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tools/support/TempFolder.h"
 
 namespace vesk::platform {
@@ -187,19 +187,10 @@ TEST_F(SqliteStorageTest, AnUnreadableValueThatEveryCopyHoldsCostsOnlyItself) {
 /// Makes writes fail for real: files cannot grow, as on a full disk.
 class FullDisk {
  public:
-  explicit FullDisk(const fs::path& folder) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &_limit);
-    const rlimit full{fs::file_size(SqliteStorage::SaveFileIn(folder)), _limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_limit);
-    std::signal(SIGXFSZ, _handler);
-  }
+  explicit FullDisk(const fs::path& folder) : _limit(fs::file_size(SqliteStorage::SaveFileIn(folder))) {}
 
  private:
-  void (*_handler)(int);
-  rlimit _limit{};
+  FileSizeLimit _limit;
 };
 
 /// Takes the right to write away, from the superuser too.

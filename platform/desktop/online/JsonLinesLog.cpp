@@ -1,11 +1,11 @@
 #include "platform/desktop/online/JsonLinesLog.h"
 
-#include <fstream>
 #include <system_error>
 #include <utility>
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/desktop/storage/Files.h"
 
 namespace vesk::platform {
 namespace {
@@ -75,7 +75,8 @@ void JsonLinesLog::Write(std::vector<Waiting> batch) {
     waiting += line;
   }
   try {
-    if (!_size) _size = SizeOnDisk();
+    // The size is unknown at the first write and after a failed one, and a fault may have left half a line behind.
+    if (!_size) _size = files::DropTornLine(_file);
     // Whole lines only, so that each file can be read on its own. What waits never passes the cap.
     std::size_t begin = 0;
     for (std::size_t lineStart = 0; lineStart < waiting.size();) {
@@ -98,22 +99,13 @@ void JsonLinesLog::Write(std::vector<Waiting> batch) {
 void JsonLinesLog::Append(const std::string& lines) {
   if (lines.empty()) return;
   create_directories(_file.parent_path());
-  std::ofstream stream;
-  stream.exceptions(std::ios::failbit | std::ios::badbit);
-  stream.open(_file, std::ios::app | std::ios::binary);
-  stream << lines << std::flush;
+  files::AppendLines(_file, lines);
   *_size += lines.size();
 }
 
 void JsonLinesLog::Rotate() {
   rename(_file, RotatedOf(_file));
   _size = 0;
-}
-
-std::size_t JsonLinesLog::SizeOnDisk() const {
-  std::error_code error;
-  const std::uintmax_t size = is_regular_file(_file, error) ? file_size(_file, error) : 0;
-  return error ? 0 : static_cast<std::size_t>(size);
 }
 
 }  // namespace vesk::platform

@@ -1,7 +1,7 @@
 /// A size-capped file of JSON lines that a local service keeps in place of what it would send. What it is told waits
-/// in memory, not yet written out as text, until the frame's commit hands it to a worker thread, which writes it. A
-/// file that would pass its cap is renamed to `NAME.1.EXT`, replacing the one before, and begun anew, so that no more
-/// than twice the cap is ever kept.
+/// in memory, not yet written out as text, until the frame's commit hands it to a worker thread, which writes it in
+/// whole lines. A file that would pass its cap is renamed to `NAME.1.EXT`, replacing the one before, and begun anew, so
+/// that no more than twice the cap is ever kept.
 #pragma once
 
 #include <condition_variable>
@@ -51,7 +51,6 @@ class JsonLinesLog {
   void Write(std::vector<Waiting> batch);
   void Append(const std::string& lines);
   void Rotate();
-  std::size_t SizeOnDisk() const;
 
   std::filesystem::path _file;
   const Clock& _clock;
