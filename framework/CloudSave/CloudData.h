@@ -55,6 +55,15 @@ class CloudData {
     return defaultValue;
   }
 
+  /// The same, where a value that `isLegal` refuses is damage as well: one that no table or sum of the game could hold.
+  template <class T, class Legal>
+  T Load(const std::string& key, T defaultValue, Legal isLegal) {
+    T value = Load(key, defaultValue);
+    if (isLegal(value)) return value;
+    ReportUnreadable(key);
+    return defaultValue;
+  }
+
   bool KeyExists(const std::string& key) const { return FindLocal(key) != nullptr; }
   void DeleteKey(const std::string& key);
 
@@ -84,6 +93,14 @@ class CloudData {
     } else {
       return LoadData<T>(key).value_or(std::move(defaultValue));
     }
+  }
+
+  /// The same, and throws `DataError` for a value that `isLegal` refuses, as a local read would take it for damage.
+  template <class T, class Legal>
+  T LoadCloud(const std::string& key, T defaultValue, Legal isLegal) {
+    T value = LoadCloud(key, std::move(defaultValue));
+    if (!isLegal(value)) throw DataError("the cloud's \"" + key + "\" is out of range");
+    return value;
   }
 
   /// A record travels as a text, so ask for it with `std::string`.

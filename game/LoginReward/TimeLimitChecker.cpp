@@ -1,5 +1,7 @@
 #include "game/LoginReward/TimeLimitChecker.h"
 
+#include <algorithm>
+
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/CloudSave/CloudData.h"
 #include "framework/Other/DebugStageSetting.h"
@@ -9,12 +11,12 @@
 
 namespace vesk {
 
-int TimeLimitChecker::TakenDays() { return CloudData::Instance().Load(loginBonusCountKey, 0); }
+int TimeLimitChecker::TakenDays() { return CloudData::Instance().Load(loginBonusCountKey, 0, &IsTakenDays); }
 
 void TimeLimitChecker::TakeDay(DateTime closed) {
   CloudData& data = CloudData::Instance();
   data.Save(lastLoginOpenTimeKey, closed);
-  data.Save(loginBonusCountKey, TakenDays() + 1);
+  data.Save(loginBonusCountKey, std::min(TakenDays() + 1, kMostDays));
 }
 
 Routine TimeLimitChecker::CheckIE(Callback callBack) {

@@ -16,6 +16,11 @@ class TimeLimitChecker : public Component {
   static constexpr char lastOpenTimeKey[] = "LAST_OPEN_TIME";
   static constexpr char loginBonusCountKey[] = "LOGIN_BONUS_COUNT";
 
+  /// One bonus a calendar day would take some 27,000 years to reach this; a clock moved on a day at each launch, weeks
+  /// of launching. A saved count beyond it, or below 0, is damage, and the claims stop at it.
+  static constexpr int kMostDays = 10'000'000;
+  static bool IsTakenDays(int count) { return count >= 0 && count <= kMostDays; }
+
   /// The bonus days taken so far.
   static int TakenDays();
   /// Records one more day taken, closed at `closed`.

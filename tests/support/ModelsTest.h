@@ -3,6 +3,7 @@
 
 #include "framework/Architecture/Models/Models.h"
 #include "platform/Clock.h"
+#include "platform/Storage.h"
 #include "tests/support/EngineTest.h"
 
 namespace vesk {
@@ -23,6 +24,20 @@ class ModelsTest : public EngineTest {
   }
 
   static void MoveClock(TimeSpan span) { Platform().clock->Advance(span.Ticks()); }
+
+  /// Leaves `json` under `key` of the save file, as an earlier run would have, and launches. Whether `read` then takes
+  /// it for damage; the next frame falls back on the spare copy.
+  template <class Read>
+  bool IsDamageTo(Read read, const char* key, std::string_view json) {
+    Platform().storage->Set(platform::Store::SaveFile, key, std::string(json));
+    Frames();
+    KillAndLaunch();
+    LoadModels();
+    if (!Platform().storage->NeedsRecovery()) read();
+    const bool isDamage = Platform().storage->NeedsRecovery();
+    Frames();
+    return isDamage;
+  }
 };
 
 }  // namespace vesk

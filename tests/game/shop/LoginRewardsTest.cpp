@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
+#include "framework/CloudSave/CloudData.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "game/LoginReward/LoginRewards.h"
+#include "game/LoginReward/TimeLimitChecker.h"
 #include "tests/support/ModelsTest.h"
 
 namespace vesk {
@@ -44,6 +46,23 @@ TEST_F(LoginRewardsTest, ADayPaysItsFirstItemAndSpellsItOut) {
   EXPECT_EQ(day.GetRewardAmount(CurrencyKindDouble::Gem), 40);
   EXPECT_EQ(day.GetRewardAmount(CurrencyKindDouble::RunePotion), 0);
   EXPECT_EQ(day.ItemList.front().ToString(), "Gem:40");
+}
+
+TEST_F(LoginRewardsTest, ATakenDayCountBelowNoughtOrPastTheLastDayIsDamageAndTheClaimsStopThere) {
+  const struct {
+    const char* stored;
+    bool isDamage;
+  } cases[] = {
+      {"0", false},         {"10000000", false}, {"-1", true},     {"-2147483648", true},
+      {"2147483647", true}, {"10000001", true},  {R"("7")", true}, {"[7]", true},
+  };
+  for (const auto& [stored, isDamage] : cases) {
+    EXPECT_EQ(IsDamageTo(&TimeLimitChecker::TakenDays, "LOGIN_BONUS_COUNT", stored), isDamage) << stored;
+  }
+
+  CloudData::Instance().Save("LOGIN_BONUS_COUNT", TimeLimitChecker::kMostDays - 1);
+  for (int claim = 0; claim < 2; ++claim) TimeLimitChecker::TakeDay(DateTime::Now());
+  EXPECT_EQ(TimeLimitChecker::TakenDays(), TimeLimitChecker::kMostDays);
 }
 
 }  // namespace
