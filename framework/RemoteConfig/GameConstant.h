@@ -174,9 +174,12 @@ class GameConstant {
   float RaceEventOnlineStateUpdateTimeHour = 1.0F;
 
   // Passes, bonuses and offers
+  /// Of the spawns a key and the keys a level of the season pass. A saved pass holds counts up to these, and its
+  /// levels are added up in keys.
+  static constexpr RemoteRange kSeasonPassCount{1, 1'000'000};
   REMOTE(bool, EnableSeasonPass, true);
-  REMOTE(int, SeasonPassKeyNeedCount, 60, kCount);    ///< Spawns a key.
-  REMOTE(int, SeasonPassRewardNeedCount, 6, kCount);  ///< Keys a level.
+  REMOTE(int, SeasonPassKeyNeedCount, 60, kSeasonPassCount);    ///< Spawns a key.
+  REMOTE(int, SeasonPassRewardNeedCount, 6, kSeasonPassCount);  ///< Keys a level.
   int SeasonPassTimeDay = 15;
   REMOTE(bool, EnableEndlessOffer, true);
   REMOTE(bool, EnableEndlessOfferPop, true);

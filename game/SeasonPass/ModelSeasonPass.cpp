@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Culture.h"
 #include "engine/core/Format.h"
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/Architecture/MasterData.h"
@@ -20,6 +21,8 @@ namespace vesk {
 namespace {
 
 constexpr int kPremiumCellCode = 100;
+/// The most spawns a key, and keys a level, that remote configuration may ask.
+constexpr int kMostCount = static_cast<int>(GameConstant::kSeasonPassCount.most);
 
 const GameConstant& Tuning() { return GameConstant::Get(); }
 
@@ -42,6 +45,29 @@ void SeasonPassData::Describe(Fields& f) {
   f("PreViewKeyCount", PreViewKeyCount);
   f("PreViewRewardCount", PreViewRewardCount);
   f("IsPurchaseForNext", IsPurchaseForNext);
+  f.Check(IsNonStart() ? EndTime == DateTime::MinValue()
+                       : StartTime <= EndTime && EndTime - StartTime <= TimeSpan::FromDays(Tuning().SeasonPassTimeDay),
+          "a season lasts as long as the tuning says");
+  f.Check(RewardCount >= 0 && RewardCount < ModelSeasonPass::GetDataCount(), "the pass has no such level");
+  f.Check(PreViewRewardCount >= 0 && PreViewRewardCount <= RewardCount,
+          "the list cannot have shown a level not reached");
+  f.Check(ProgressCount >= 0 && ProgressCount < kMostCount, "no key takes so many spawns");
+  f.Check(KeyCount >= 0 && KeyCount <= kMostCount && PreViewKeyCount >= 0 && PreViewKeyCount <= kMostCount,
+          "no level takes so many keys");
+  f.Check(KeyCountAll >= 0 && KeyCountAll <= std::int64_t{RewardCount + 1} * kMostCount,
+          "so many keys would have made more levels");
+  f.Check(HasOnlyClaimsOfReachedLevels(), "a claim is of a level reached, once");
+  f.Check(Localizer::CanLocalize(PassNameKey), "the pass has no such name");
+}
+
+bool SeasonPassData::HasOnlyClaimsOfReachedLevels() const {
+  for (auto claim = ReciveData.begin(); claim != ReciveData.end(); ++claim) {
+    if (std::find(ReciveData.begin(), claim, *claim) != claim || claim->size() < 2) return false;
+    const std::optional<int> level = ParseInt(std::string_view(*claim).substr(2));
+    if (!level || *level < 0 || *level > RewardCount) return false;
+    if (*claim != GetKey(true, *level) && *claim != GetKey(false, *level)) return false;
+  }
+  return true;
 }
 
 bool SeasonPassData::IsUnlock() { return GetModel<ModelLevelOfStage>().Data.Timeline + 1 >= Tuning().SeasonPassShowLv; }

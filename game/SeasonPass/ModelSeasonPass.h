@@ -15,6 +15,7 @@ class ItemDataList;
 struct SeasonPassRewardData;
 
 /// The running season, saved whole. Spawns fill `ProgressCount`; enough of them make a key, and enough keys a level.
+/// A saved one that the table or the tuning could not answer counts as damage.
 class SeasonPassData {
  public:
   void Describe(Fields& f);
@@ -82,6 +83,9 @@ class SeasonPassData {
   Signal<> OnGetKey;
   /// The level for a free cell, and 100 more for a premium one.
   Signal<int> OnRecive;
+
+ private:
+  bool HasOnlyClaimsOfReachedLevels() const;
 };
 
 class ModelSeasonPass : public SaveModel<SeasonPassData> {

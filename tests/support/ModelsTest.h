@@ -8,6 +8,18 @@
 
 namespace vesk {
 
+/// Whether a saved record that reads as `stored` counts as damage.
+template <class Record>
+bool IsDamage(std::string_view stored) {
+  Record record;
+  try {
+    FromJson(stored, record);
+    return false;
+  } catch (const DataError&) {
+    return true;
+  }
+}
+
 class ModelsTest : public EngineTest {
  protected:
   ModelsTest() { LoadModels(); }

@@ -73,20 +73,9 @@ TEST_F(ProgressTest, AStoredNullIsAFreshRecordAndNoDamage) {
   EXPECT_EQ(model.Data.SoldierGrade, 0);
 }
 
-template <class Record>
-bool IsDamage(const char* stored) {
-  Record record;
-  try {
-    FromJson(stored, record);
-    return false;
-  } catch (const DataError&) {
-    return true;
-  }
-}
-
 TEST_F(ProgressTest, ASavedNumberThatNoTableCouldAnswerIsDamage) {
   const struct {
-    bool (*isDamage)(const char*);
+    bool (*isDamage)(std::string_view);
     const char* stored;
     bool expected;
   } cases[] = {

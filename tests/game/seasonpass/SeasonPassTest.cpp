@@ -162,6 +162,40 @@ TEST_F(SeasonPassTest, TheSeasonSurvivesARelaunchWithItsClaims) {
   EXPECT_FALSE(Season().IsRecive(false, 0));
 }
 
+TEST_F(SeasonPassTest, ASavedSeasonThatTheTableOrTheTuningCouldNotAnswerIsDamage) {
+  const struct {
+    const char* stored;
+    bool isDamage;
+  } cases[] = {
+      {"{}", false},
+      {R"({"StartTime": "2027-01-04", "EndTime": "2027-01-19", "RewardCount": 2, "KeyCount": 6, "KeyCountAll": 18,
+           "PreViewRewardCount": 2, "PreViewKeyCount": 6, "ReciveData": ["f_0", "p_2", "f_2"]})",
+       false},
+      {R"({"PreViewRewardCount": -2147483648})", true},
+      {R"({"RewardCount": 1, "PreViewRewardCount": 2})", true},
+      {R"({"RewardCount": 3})", true},
+      {R"({"RewardCount": -1})", true},
+      {R"({"KeyCount": -2147483648})", true},
+      {R"({"KeyCount": 1000001})", true},
+      {R"({"PreViewKeyCount": -1})", true},
+      {R"({"ProgressCount": -1})", true},
+      {R"({"ProgressCount": 1000000})", true},
+      {R"({"KeyCountAll": -1})", true},
+      {R"({"KeyCountAll": 1000001})", true},
+      {R"({"ReciveData": ["f_1"]})", true},
+      {R"({"ReciveData": ["f_0", "f_0"]})", true},
+      {R"({"ReciveData": ["f_00"]})", true},
+      {R"({"ReciveData": ["x"]})", true},
+      {R"({"ReciveData": 7})", true},
+      {R"({"PassNameKey": "no_such_text"})", true},
+      {R"({"StartTime": "2027-01-04", "EndTime": "2099-01-04"})", true},
+      {R"({"StartTime": "2027-01-04", "EndTime": "2027-01-03"})", true},
+      {R"({"EndTime": "2027-01-04"})", true},
+      {R"({"StartTime": "x", "EndTime": "2027-01-19"})", true},
+  };
+  for (const auto& [stored, isDamage] : cases) EXPECT_EQ(IsDamage<SeasonPassData>(stored), isDamage) << stored;
+}
+
 TEST_F(SeasonPassTest, ThePremiumPassStrengthensClassicAndDungeonBattlesOnly) {
   const BattleModeConfig before(ModeBattle::Classic);
   Season().IsPurchase = true;
