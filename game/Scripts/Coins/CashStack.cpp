@@ -8,6 +8,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "framework/Architecture/Models/Common/ModelOtherSaveData.h"
+#include "framework/Architecture/Models/Models.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/CashStackView.h"
@@ -95,6 +96,7 @@ void CashStack::SetUP(const DeckInfo& enemyDeck, ModeWQ mode, const BattleModeCo
   _coinAddRate = config.CoinAddRate;
   _adBoost = config.AdBoost;
   _cash = 0;
+  _isOwed = false;
   SetCashText();
 }
 
@@ -109,6 +111,8 @@ void CashStack::DropCash(double cash, Vec2 position) {
   const float rate = _coinAddRate * (hasBonus ? GameConstant::Get().BonusCashMultiple : 1);
   const double value = rate * cash;
   _cash += value;
+  // A swing or a bullet may still land once the battle is decided, and the result will pay for it.
+  if (_isOwed) OweCash();
   FlyCoin(value, position);
 }
 
@@ -149,9 +153,14 @@ void CashStack::Double() {
   SetCashText();
 }
 
-void CashStack::OweCash() { Owed().SetData(kOwedKey, OwedCash{.Mode = _mode, .Cash = _cash}); }
+void CashStack::OweCash() {
+  _isOwed = true;
+  Owed().SetData(kOwedKey, OwedCash{.Mode = _mode, .Cash = std::max(_cash, kMinimumCash)});
+  Models::Instance()->SaveAtEndOfFrame();
+}
 
 void CashStack::ClaimCash() {
+  _isOwed = false;
   Owed().Data.SaveDic.Remove(kOwedKey);
   CurrentCurrency().claim->Raise(_cash);
   _cash = 0;

@@ -26,12 +26,14 @@ class CashStack : public Component {
   void DropCash(double cash, Vec2 position);
   void SetCashText();
 
-  // At the end of a battle, in this order.
+  /// Puts what the result is to pay, never less than its minimum, on record until it is claimed, so that a run which
+  /// ends before the claim pays it at the next launch. From the moment the battle is decided, every coin dropped
+  /// after is owed too.
+  void OweCash();
+
+  // When the result shows, in this order.
 
   void SetMinimumGuarantee();
-  /// Puts the plain amount on record until it is claimed, so that a run which ends with the result open pays it at
-  /// the next launch.
-  void OweCash();
   void Double();
   void ClaimCash();
 
@@ -69,6 +71,8 @@ class CashStack : public Component {
   ModeWQ _mode = ModeWQ::Classic;
   float _coinAddRate = 1;
   float _adBoost = 0;
+  /// From the decision of the battle until the claim.
+  bool _isOwed = false;
 };
 
 }  // namespace vesk

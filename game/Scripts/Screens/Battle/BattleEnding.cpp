@@ -73,17 +73,20 @@ void BattleEnding::Started() {
 
 bool BattleEnding::IsUndecided() const { return _stage == Stage::Undecided && _battleManager->IsPlaying(); }
 
-// Whatever the battle's end changes in this frame (the story, counters, a gift) is saved with it, or a crash would
-// leave it with the army and wallet of an earlier time.
-void BattleEnding::Decide(bool hidesAbilities) {
+// Whatever the battle's end changes in this frame (the story, counters, a gift, a mission) is saved with it, and so
+// are the coins that its result will pay, or a crash before the claim would leave the story on without them.
+void BattleEnding::Decide(Outcome outcome) {
   _stage = Stage::ResultDue;
-  if (hidesAbilities) _abilities->HideButtons();
+  // A race or event keeps its skill and hero buttons in sight through a loss; the next set-up hides them.
+  if (outcome != Outcome::Lost || PlayModeManager::GetPlayMode() == ModeWQ::Classic) _abilities->HideButtons();
+  // A lost tutorial has no result.
+  if (outcome == Outcome::Won || !_battleManager->IsTutorialBattle()) _cashStack->OweCash();
   Models::Instance()->SaveAtEndOfFrame();
 }
 
 void BattleEnding::OnWin() {
   if (!IsUndecided()) return;
-  Decide();
+  Decide(Outcome::Won);
   _battleManager->Win();
   switch (PlayModeManager::GetPlayMode()) {
     case ModeWQ::Classic: return OnWinNormal();
@@ -160,8 +163,7 @@ void BattleEnding::OnContinueClosed() {
 }
 
 void BattleEnding::Lose() {
-  // A race or event keeps its skill and hero buttons in sight through a loss; the next set-up hides them.
-  Decide(PlayModeManager::GetPlayMode() == ModeWQ::Classic);
+  Decide(Outcome::Lost);
   _battleManager->Lose();
   _LoseEvent->Raise(VOID::_);
 }
@@ -173,7 +175,7 @@ void BattleEnding::OnRetireBtnClicked() {
 void BattleEnding::Retire() {
   PopUps().Close(PopUpKey::RETIRE);
   if (!IsUndecided()) return;
-  Decide();
+  Decide(Outcome::Retired);
   _battleManager->Retire();
   PopUps().Get<PopUpResultWin>(PopUpKey::RESULT_WIN)->SetFourceHideRewardedBtn(_battleManager->IsTutorialBattle());
   _RetireEvent->Raise(VOID::_);
@@ -201,8 +203,6 @@ void BattleEnding::OnShowLoseResult() {
 void BattleEnding::ShowResult(std::string_view key, void (BattleEnding::*onClose)()) {
   _stage = Stage::ResultShown;
   _cashStack->SetMinimumGuarantee();
-  _cashStack->OweCash();
-  Models::Instance()->SaveAtEndOfFrame();
   _cashStack->SetCashText();
   PopUpBattleResult& result = Result(key);
   result.SetActiveRewardedAdBtn(!_battleManager->IsTutorialBattle() &&

@@ -27,13 +27,14 @@ class BattleEnding : public Component {
 
  private:
   enum class Stage { Undecided, ContinueOffered, ContinuePaid, ResultDue, ResultShown };
+  enum class Outcome { Won, Lost, Retired };
 
   void Disabled() override { _stage = Stage::Undecided; }
   void Started() override;
 
   /// Whether a fall or a retire still counts. A battle has one outcome.
   bool IsUndecided() const;
-  void Decide(bool hidesAbilities = true);
+  void Decide(Outcome outcome);
 
   void OnWin();
   void OnWinNormal();
