@@ -64,14 +64,13 @@ void EventMissionCompleter::Complete(int index) {
   PopUpManager& popUps = *PopUpManager::Instance();
   PopUpEventMissionComplete& notice = *popUps.Get<PopUpEventMissionComplete>(PopUpKey::EVENT_MISSION_COMPLETE);
   notice.SetEventMission(PlayModeManager::GetMissionRows()[static_cast<std::size_t>(index)]);
-  popUps.Open(PopUpKey::EVENT_MISSION_COMPLETE, [self = Ref(this), index] {
-    if (self) self->Pay(index);
-  });
+  Pay(index);
+  popUps.Open(PopUpKey::EVENT_MISSION_COMPLETE);
 }
 
-// A notice that never closed (the game was killed) paid nothing, and the mission is found again at the next win.
+// Paid in the frame of the win or the recruit that did it, so that the notice's time on screen is never a time in which
+// a crash could keep the one and lose the other.
 void EventMissionCompleter::Pay(int index) {
-  if (PlayModeManager::IsClaimedEventReward(index)) return;
   const EventMissionInfo& mission = PlayModeManager::GetEventInfo().Missions[static_cast<std::size_t>(index)];
   PlayModeManager::ClaimEventReward(index);
   if (mission.RewardType == EventMissionRewardType::Gem) _claimMissionCompleteGem->Raise(mission.RewardValue);

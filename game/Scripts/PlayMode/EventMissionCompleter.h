@@ -1,5 +1,5 @@
-/// Finds the event mission that a won battle or a recruited soldier has done, shows it, and pays it when the notice
-/// goes. Only in the event mode.
+/// Finds the event mission that a won battle or a recruited soldier has done, pays it at once, and shows it. Only in
+/// the event mode.
 #pragma once
 
 #include "engine/scene/Component.h"

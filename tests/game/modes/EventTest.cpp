@@ -24,7 +24,6 @@ namespace vesk {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 EventProgressData& Event() { return GetModel<ModelEventProgress>().Data; }
 
@@ -96,14 +95,15 @@ TEST_F(EventTest, EachWinPaysTheFirstMissionItHasReachedOnceAndOnlyInTheEvent) {
   EXPECT_FALSE(IsNoticeShown());
 }
 
-TEST_F(EventTest, ANoticeThatNeverClosedPaidNothingAndComesAgain) {
+TEST_F(EventTest, AMissionIsPaidWithTheWinThatMeetsItSoThatAKillDuringItsNoticeLosesNothing) {
   CurrentEvent().Missions = {{.Type = EventMissionType::WinBattle, .TargetValue1 = 1, .RewardValue = 20}};
   PlayEvent();
   WinAt(1);
   ASSERT_TRUE(IsNoticeShown());
+  EXPECT_THAT(paid, ElementsAre(20));
   KillAndLaunch();
   LoadModels();
-  EXPECT_THAT(Event().ClaimedRewardIndexes, IsEmpty());
+  EXPECT_THAT(Event().ClaimedRewardIndexes, ElementsAre(0));
 }
 
 TEST_F(EventTest, ARecruitCountsOnlyAtItsRank) {
