@@ -222,14 +222,12 @@ void ScreenDungeon::OnWin(DungeonData data) {
       self->_equipmentGachaManager->GachaIndex = EquipmentPoolOfLevel(data.Level);
       self->_equipmentGachaManager->Gacha(dungeon.GetDungeonLevelInfo(data.Level).GemRewarded);
     }
-    // The progress, the run and the drop are kept at once, like a story's win.
+    self->GrantReward(dungeon, data.Level);
+    // The progress, the run spent and what it won reach the disk in one write, like a story's win.
     Models::Instance()->SaveAtEndOfFrame();
     self->UpdateView();
   };
-  const auto onClear = [self = Ref(this), data, &dungeon] {
-    if (self) self->GrantReward(dungeon, data.Level);
-  };
-  References::Instance()->FadeInOutPanel->Run(onCovered, onClear);
+  References::Instance()->FadeInOutPanel->Run(onCovered);
   _WinDungeon->Raise(data);
 }
 
@@ -249,8 +247,6 @@ void ScreenDungeon::GrantReward(const DungeonLevelsInfo& dungeon, int level) con
     case CurrencyKindDouble::Potion: _ClaimPosion->Raise(amount); break;
     default: return;
   }
-  // The reward reaches the disk with the frame that pays it, as a battle's coins do.
-  Models::Instance()->SaveAtEndOfFrame();
 }
 
 }  // namespace vesk
