@@ -196,6 +196,47 @@ TEST_F(BattleScreenTest, ARaceBattleMovesOnlyTheRaceOnAndPaysInItsOwnCoins) {
   EXPECT_EQ(Balance(CurrencyKindDouble::Cash), 0);
 }
 
+TEST_F(BattleScreenTest, ADecidedBattleTakesNoMoreOrdersFromTheSkillsOrTheHero) {
+  LaunchAsVeteran(20);
+  session.Plant(Store::SaveFile, "LevelOfStagek", R"({"Timeline": 15, "Battle": 5})");
+  session.Plant(Store::SaveFile, "OwnedSkills", R"({"Owneds": {"0": {"ID": 0}}, "Equipped": [0]})");
+  session.Plant(Store::SaveFile, "OwnedHero", R"({"Heroes": {"0": {"ID": 0, "IsEquipped": true}}})");
+  // No login bonus (it was taken on a day still to come), and the endless offer has shown itself today.
+  session.Plant(Store::SaveFile, "LAST_LOGIN_OPEN_TIME", R"("2031-01-01T00:00:00")");
+  session.Plant(Store::SaveFile, "ENDLESS_OFFER_INIT_TIME", R"("2027-01-04T08:00:00")");
+  session.Plant(Store::SaveFile, "ENDLESS_OFFER_LAST_OPEN_TIME", R"("2027-01-04T08:00:00")");
+  session.Relaunch();
+  player.Until("battle-button");
+  // A race's loss keeps the buttons in sight until the result.
+  PlayModeManager::Instance()->SetPlayMode(ModeWQ::Race);
+  session.Wait(2);
+  StartBattle();
+  player.Until("hero");
+  player.Until("skill-0");
+  Fell(*Stage().CastleL);
+  session.Frames();
+  player.Expect("skill-0");
+  player.Expect("hero");
+  EXPECT_FALSE(player.IsReady("skill-0"));
+  EXPECT_FALSE(player.IsReady("hero"));
+  TapWhenReady("RESULT_LOSE/close");
+
+  // A dungeon's keep theirs until the runner reports, a second after a loss.
+  PlayModeManager::Instance()->BackToClassic();
+  session.Wait(2);
+  TapWhenReady("tab-dungeon");
+  TapWhenReady("tile-0");
+  TapWhenReady("DUNGEON_SELECT/enter");
+  player.Until("skill-0");
+  Fell(*Stage().CastleL);
+  session.Frames();
+  player.Tap("skill-0");
+  player.Tap("hero");
+  session.Wait(0.4);
+  player.ExpectAbsent("skill-name");
+  EXPECT_TRUE(Stage().PlayerList.empty());
+}
+
 TEST_F(BattleScreenTest, ADoublingThatNeedsAnAdIsNeverTheOnlyWayOut) {
   LaunchAsVeteran(2);
   session.Plant(Store::Preferences, "AdResultCoinFirstFree", "1");

@@ -53,9 +53,22 @@ void BattleAbilities::HideButtons() {
   _heroBtnView->GetNode().SetActive(false);
 }
 
+void BattleAbilities::DisableButtons() {
+  for (const auto& button : _doSkillBtnViews) button->SetBtnActive(false);
+  _heroBtnView->SetBtnActive(false);
+}
+
 void BattleAbilities::ReloadSkills() {
   _skillPlayer.SetUP(GetMySkills());
   for (const auto& button : _doSkillBtnViews) button->SetProgress(0);
+}
+
+bool BattleAbilities::IsRunnerPlaying() const {
+  return _battleManager ? _battleManager->IsPlaying() : _dungeonManager->IsPlaying();
+}
+
+void BattleAbilities::PlaySkill(const SkillData& skill) {
+  if (IsRunnerPlaying()) _skillPlayer.Play(skill.Skill);
 }
 
 void BattleAbilities::OnStartSkill(const SkillData& skill) {
@@ -82,6 +95,7 @@ void BattleAbilities::OfferHero() {
 }
 
 void BattleAbilities::SpawnHero(const OwnedHero& hero) {
+  if (!IsRunnerPlaying()) return;
   using enum EquipmentEffectType;
   const OwnedHeroData& owned = GetModel<ModelOwnedHero>().Data;
   const HeroBoosts boosts{owned.GetHeroEquipmentEffect(Damage), owned.GetHeroEquipmentEffect(HP),

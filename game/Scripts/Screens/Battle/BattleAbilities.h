@@ -26,6 +26,8 @@ class BattleAbilities : public Component {
   void SetUp();
   void ShowButtons();
   void HideButtons();
+  /// Leaves the buttons in sight, greyed.
+  void DisableButtons();
 
   /// After a continue: running skills stop, and the buttons of used ones stay off.
   void ReloadSkills();
@@ -33,7 +35,9 @@ class BattleAbilities : public Component {
  private:
   void Woke() override;
 
-  void PlaySkill(const SkillData& skill) { _skillPlayer.Play(skill.Skill); }
+  /// A battle that has been decided, or that waits on a continue, takes no more orders.
+  bool IsRunnerPlaying() const;
+  void PlaySkill(const SkillData& skill);
   void OnStartSkill(const SkillData& skill);
   void OnSkillProgressChanged(const SkillData& skill, float time);
   void OnStartSkillTutorial();

@@ -77,8 +77,14 @@ bool BattleEnding::IsUndecided() const { return _stage == Stage::Undecided && _b
 // are the coins that its result will pay, or a crash before the claim would leave the story on without them.
 void BattleEnding::Decide(Outcome outcome) {
   _stage = Stage::ResultDue;
-  // A race or event keeps its skill and hero buttons in sight through a loss; the next set-up hides them.
-  if (outcome != Outcome::Lost || PlayModeManager::GetPlayMode() == ModeWQ::Classic) _abilities->HideButtons();
+  const bool isClassic = PlayModeManager::GetPlayMode() == ModeWQ::Classic;
+  // A race or event keeps its skill and hero buttons in sight through a loss, though they take no more orders; the
+  // next set-up hides them.
+  if (outcome == Outcome::Lost && !isClassic) {
+    _abilities->DisableButtons();
+  } else {
+    _abilities->HideButtons();
+  }
   // A lost tutorial has no result.
   if (outcome == Outcome::Won || !_battleManager->IsTutorialBattle()) _cashStack->OweCash();
   Models::Instance()->SaveAtEndOfFrame();
