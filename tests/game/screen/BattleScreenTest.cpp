@@ -237,6 +237,32 @@ TEST_F(BattleScreenTest, ADecidedBattleTakesNoMoreOrdersFromTheSkillsOrTheHero) 
   EXPECT_TRUE(Stage().PlayerList.empty());
 }
 
+TEST_F(BattleScreenTest, ARaceThatHasEndedOffersNoBattleOfItsOwn) {
+  LaunchAsVeteran(20);
+  // The story that opens the race.
+  session.Plant(Store::SaveFile, "LevelOfStagek", R"({"Timeline": 1, "Battle": 5, "IsTimelineCompleted": true})");
+  session.Plant(Store::SaveFile, "LAST_LOGIN_OPEN_TIME", R"("2031-01-01T00:00:00")");
+  session.Plant(Store::SaveFile, "ENDLESS_OFFER_INIT_TIME", R"("2027-01-04T08:00:00")");
+  session.Plant(Store::SaveFile, "ENDLESS_OFFER_LAST_OPEN_TIME", R"("2027-01-04T08:00:00")");
+  session.Relaunch();
+  TapWhenReady("event-icon");
+  TapWhenReady("ENTER_EVENT/apply");
+  player.Until("race-excerpt");
+  player.Until("battle-button");
+
+  session.MoveClock(TimeSpan::FromHours(40));
+  TapWhenReady("RACE_RESULT/claim");
+  int offered = 0;
+  for (int frame = 0; PlayModeManager::GetPlayMode() == ModeWQ::Race; ++frame) {
+    ASSERT_LT(frame, 120) << "the classic story comes back";
+    if (player.IsReady("battle-button")) ++offered;
+    session.Frames();
+  }
+  EXPECT_EQ(offered, 0) << "frames in which the ended race's battle could be started";
+  player.Until("battle-button", 2);
+  player.ExpectAbsent("race-excerpt");
+}
+
 TEST_F(BattleScreenTest, ADoublingThatNeedsAnAdIsNeverTheOnlyWayOut) {
   LaunchAsVeteran(2);
   session.Plant(Store::Preferences, "AdResultCoinFirstFree", "1");

@@ -1,9 +1,11 @@
 #include "game/Scripts/Screens/Battle/BattleCalendar.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/Util/RoutineRunner.h"
 #include "game/Scripts/Battle/BattleManager.h"
+#include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/PlayMode/ModeFlows.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/PopUps/Modes/PopUpEnterEvent.h"
@@ -108,6 +110,8 @@ void BattleCalendar::OnFinalRankingClosed() {
   if (_battleManager->IsPlaying()) _battleManager->EndGame();
   // Settled once: the race is left here, so no later check finds it again.
   Manager().EndRace(Manager().GetMeRankIndex());
+  // Until the classic story is set up, the battle on offer is one of a race that has ended.
+  if (PlayModeManager::GetPlayMode() == ModeWQ::Race) StageReferrence::Instance()->BattleBtn->SetInteractable(false);
   QZ::Util::RoutineRunner::Instance()->WaitRun([] { PlayModeManager::Instance()->BackToClassic(); },
                                                kSecondsBeforeClassic);
 }

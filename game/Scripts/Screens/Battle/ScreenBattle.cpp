@@ -109,6 +109,7 @@ void ScreenBattle::SetUp() {
 void ScreenBattle::ShowView() {
   const LevelOfStageData& progress = PlayModeManager::GetLevelOfStageData();
   ShowStageButtons(progress);
+  Stage().BattleBtn->SetInteractable(true);
   Localizer::Localize(*References::Instance()->HeaderText, "battle_num", progress.CurrentBattle() + 1);
   Stage().SpeedUpViewPresenter->GetNode().SetActive(!IsClassic() || SpeedUpViewPresenter::IsActive());
   if (IsClassic()) ShowViewOnNormalSetUp();
