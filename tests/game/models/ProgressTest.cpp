@@ -127,14 +127,15 @@ TEST_F(ProgressTest, EachModeHasItsOwnStoryDeckAndCoinsAndALaunchIsClassic) {
   EXPECT_EQ(PlayModeManager::GetPlayerDeckData(ModeWQ::Race).SoldierGrade, 1);
 }
 
-TEST_F(ProgressTest, TheRaceEmptiesItsCashOnLeavingAndTheEventOnJoiningToo) {
+TEST_F(ProgressTest, TheRaceAndTheEventEmptyTheirCashOnJoiningAndOnLeaving) {
   auto& wallet = GetModel<ModelWalletDouble>();
-  wallet.Add(CurrencyKindDouble::RaceCash, 120);
+  wallet.Add(CurrencyKindDouble::RaceCash, 500);
   wallet.Add(CurrencyKindDouble::EventCash, 120);
   RaceProgressData& race = GetModel<ModelRaceProgress>().Data;
   race.Join({"Ada"}, {0});
+  EXPECT_EQ(wallet.GetCount(CurrencyKindDouble::RaceCash), 0) << "what an earlier race left";
   race.PlayerUpgradeProgress.RankUp();
-  EXPECT_EQ(wallet.GetCount(CurrencyKindDouble::RaceCash), 120);
+  wallet.Add(CurrencyKindDouble::RaceCash, 120);
   race.Leave();
   EXPECT_EQ(wallet.GetCount(CurrencyKindDouble::RaceCash), 0);
   EXPECT_EQ(ToJson(race), ToJson(RaceProgressData()));

@@ -20,11 +20,13 @@ bool RaceProgressData::IsEventTime() const {
 
 bool RaceProgressData::IsOutTime() const { return EventStartAt > DTTM::Now(); }
 
+// A race starts from no coins, as an event does, whatever reached the race's wallet while no race was joined.
 void RaceProgressData::Join(std::vector<std::string> memberNameList, std::vector<int> onlineMemberIndexList) {
   IsJoined = true;
   ResetStoryAndDeck();
   MemberNameList = std::move(memberNameList);
   UpdateOnlineStates(std::move(onlineMemberIndexList), DTTM::Now());
+  EmptyCash(CurrencyKindDouble::RaceCash);
 }
 
 void RaceProgressData::Leave() {
