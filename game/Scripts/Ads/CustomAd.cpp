@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
+#include "framework/Architecture/Models/Models.h"
 #include "framework/Architecture/Models/Wallet/ModelInventory.h"
 #include "framework/Architecture/Services/Locator.h"
 #include "framework/RemoteConfig/GameConstant.h"
@@ -45,14 +46,20 @@ void CustomAd::Destroyed() { Platform().ads->RemoveListener(_sdkListener); }
 
 void CustomAd::ShowRewarded(const std::string& rewardName, int rewardCount, AdRewardCallback onRewardReceived,
                             AdCallback onClose, AdCallback onFailed, AdCallback onPreOpen) {
+  // What an ad earns reaches the disk in the frame that grants it, as every reward does: an ad ends on a later frame,
+  // and a crash before the next save of all models would forget what was watched for.
+  AdRewardCallback grant = [onRewardReceived = std::move(onRewardReceived)](const std::string& name, int count) {
+    onRewardReceived(name, count);
+    if (const Ref<Models> models = Models::Instance()) models->SaveAtEndOfFrame();
+  };
   if (GetModel<ModelInventory>().TryUse(InventoryItemKind::AdSkipTicket, 1)) {
-    onRewardReceived(rewardName, rewardCount);
+    grant(rewardName, rewardCount);
     return;
   }
 
   const Request request{.rewardName = rewardName,
                         .rewardCount = rewardCount,
-                        .onRewardReceived = std::move(onRewardReceived),
+                        .onRewardReceived = std::move(grant),
                         .onClose = std::move(onClose),
                         .onFailed = std::move(onFailed),
                         .onPreOpen = std::move(onPreOpen),
