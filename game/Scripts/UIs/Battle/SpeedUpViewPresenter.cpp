@@ -62,9 +62,11 @@ SpeedUpType SpeedUpViewPresenter::GetSpeedUpType() { return State().SpeedUpType;
 
 bool SpeedUpViewPresenter::IsTry() { return Preferences::GetInt(kTriedKey) == 0 && !State().IsActivated(); }
 
+// The trial is taken once: the speed-up that it grants reaches the disk with the mark that it was taken.
 void SpeedUpViewPresenter::TrySpeed() {
   CloudData::Instance().SavePrefs(kTriedKey, 1);
   State().SetLimited(GameConstant::Get().SpeedUpTimeTryByAd);
+  Models::Instance()->SaveAtEndOfFrame();
 }
 
 bool SpeedUpViewPresenter::IsShownPopUp() { return Preferences::GetInt(kPopUpShownKey) == 1; }
