@@ -76,14 +76,6 @@ bool PlayModeManager::IsRaceOrEventOpen() {
   return state == CalendarState::RaceOpen || state == CalendarState::EventOpen;
 }
 
-bool PlayModeManager::IsLatestWindowRunning() {
-  switch (CurrentEventState()) {
-    case CalendarState::RaceOpen: return IsSoundWindow(Race()) && Race().IsEventOpen();
-    case CalendarState::EventOpen: return HasEvents() && IsSoundWindow(Event()) && Event().IsEventOpen();
-    default: return false;
-  }
-}
-
 bool PlayModeManager::IsActivatedEvent() { return Race().IsActivatedEvent(); }
 
 void PlayModeManager::ActivateEvent() {
@@ -119,16 +111,13 @@ void PlayModeManager::SetEventTime() {
     if (!event.IsJoined) event.SetLatestEvent(start, start + Hours(cycle.event));
   };
 
-  // A window that has already run in this turn of the cycle is not opened again for the rest of it: the first race,
-  // which begins at midnight, ends before the calendar leaves its hours, and so may the first event.
-  const auto hasRun = [now](const TimedModeProgress& record, DateTime slotStart) {
-    return record.EventEndAt > slotStart && record.EventEndAt <= now;
-  };
+  // In the race's or the event's hours, the window is planned to have begun as many whole hours ago as they have run,
+  // so the first race, which began at midnight and so ends early, is followed by one for the rest of them.
   switch (StateAt(c, cycle)) {
     case CalendarState::RaceOpen: {
-      const DateTime slot = now - Hours(hour);
-      planEvent(slot + Hours(cycle.race + cycle.raceCool));
-      planRace(hasRun(race, slot) ? slot + Hours(cycle.total) : slot);
+      const DateTime start = now - Hours(hour);
+      planRace(start);
+      planEvent(start + Hours(cycle.race + cycle.raceCool));
       break;
     }
     case CalendarState::RaceCoolDown:
@@ -136,9 +125,9 @@ void PlayModeManager::SetEventTime() {
       planRace(event.EventEndAt + Hours(cycle.eventCool));
       break;
     case CalendarState::EventOpen: {
-      const DateTime slot = now - Hours(hour - cycle.race - cycle.raceCool);
-      planRace(slot + Hours(cycle.event + cycle.eventCool));
-      planEvent(hasRun(event, slot) ? slot + Hours(cycle.total) : slot);
+      const DateTime start = now - Hours(hour - cycle.race - cycle.raceCool);
+      planEvent(start);
+      planRace(start + Hours(cycle.event + cycle.eventCool));
       break;
     }
     case CalendarState::EventCoolDown:
@@ -167,14 +156,15 @@ bool PlayModeManager::IsSoundWindow(const TimedModeProgress& record) {
   return false;
 }
 
+// The calendar's hours decide, not the saved window, which may begin up to an hour after them.
 ModeWQ PlayModeManager::JoinNext() {
   switch (CurrentEventState()) {
     case CalendarState::EventOpen:
-      if (!HasEvents() || !IsSoundWindow(Event()) || !Event().IsEventOpen()) return ModeWQ::Classic;
+      if (!HasEvents() || !IsSoundWindow(Event())) return ModeWQ::Classic;
       JoinEvent();
       return ModeWQ::Event;
     case CalendarState::RaceOpen:
-      if (!IsSoundWindow(Race()) || !Race().IsEventOpen()) return ModeWQ::Classic;
+      if (!IsSoundWindow(Race())) return ModeWQ::Classic;
       JoinRace();
       return ModeWQ::Race;
     default: return ModeWQ::Classic;
@@ -213,18 +203,6 @@ Sprite PlayModeManager::GetLatestIcon() const { return IsRaceLatest() ? _raceIco
 
 Sprite PlayModeManager::GetLatestIconOutline() const {
   return IsRaceLatest() ? _raceIconOutline : CurrentEvent().IconOutline;
-}
-
-Sprite PlayModeManager::GetNextIcon() const {
-  const CalendarState state = CurrentEventState();
-  const bool isEventNext = HasEvents() && (state == CalendarState::RaceOpen || state == CalendarState::RaceCoolDown);
-  return isEventNext ? CurrentEvent().Icon : _raceIcon;
-}
-
-Sprite PlayModeManager::GetNextIconOutline() const {
-  const CalendarState state = CurrentEventState();
-  const bool isEventNext = HasEvents() && (state == CalendarState::RaceOpen || state == CalendarState::RaceCoolDown);
-  return isEventNext ? CurrentEvent().IconOutline : _raceIconOutline;
 }
 
 bool PlayModeManager::IsRaceFinished() { return Race().IsFinished(); }

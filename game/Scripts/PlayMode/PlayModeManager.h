@@ -63,17 +63,15 @@ class PlayModeManager : public SingletonBehaviour<PlayModeManager> {
   void Init();
 
   static CalendarState CurrentEventState();
+  /// In the race's or the event's hours, which is when either can be joined.
   static bool IsRaceOrEventOpen();
-  /// In the race's or the event's hours, whether its own window is open now and can be joined. After the first race,
-  /// which ends before its hours do, nothing runs until the event.
-  static bool IsLatestWindowRunning();
   static bool IsActivatedEvent();
   /// Only the first call changes anything.
   static void ActivateEvent();
   /// Plans the current or next race and event from where the cycle stands now.
   static void SetEventTime();
-  /// Joins what is open, and says which mode that is. A window that has closed, or that could not be true, is joined
-  /// by nobody.
+  /// Joins what the calendar's hours open, and says which mode that is. A window that could not be true is joined by
+  /// nobody.
   ModeWQ JoinNext();
   static TimeSpan GetTimeUntilNextEventChange();
   /// The race's in its window and the pause after, the event's in the pause before it and its window.
@@ -82,9 +80,6 @@ class PlayModeManager : public SingletonBehaviour<PlayModeManager> {
   static std::string LatestTitle();
   Sprite GetLatestIcon() const;
   Sprite GetLatestIconOutline() const;
-  /// Of the window that opens next: the event's in the race's hours and pause, the race's in the event's.
-  Sprite GetNextIcon() const;
-  Sprite GetNextIconOutline() const;
   static bool IsRaceFinished();
   static bool IsEventFinished();
   static bool IsRaceOutTime();

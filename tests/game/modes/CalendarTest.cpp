@@ -90,22 +90,33 @@ TEST_F(CalendarTest, PlanningFromEachStateGivesTheNextRaceAndEvent) {
   }
 }
 
-// The first race begins at midnight and so ends before the calendar leaves its hours; planning anew then must not
-// open a second race in the same turn of the cycle.
-TEST_F(CalendarTest, ARaceThatHasRunIsNotOpenedAgainInTheSameTurnOfTheCycle) {
+// The first race and event begin at midnight and so end before the calendar leaves their hours; each is followed by
+// one for the rest of them, which began as many whole hours ago as the hours have run.
+TEST_F(CalendarTest, AWindowThatEndsWithinItsHoursIsFollowedByOneForTheRestOfThem) {
   SetClockTo(14, 37);
+  const DateTime origin = DTTM::Now();
   PlayModeManager::ActivateEvent();
-  const DateTime firstEnd = Race().EventEndAt;
-  MoveTo(firstEnd.AddMinutes(1));
+  MoveTo(Race().EventEndAt.AddMinutes(1));
   ASSERT_EQ(PlayModeManager::CurrentEventState(), State::RaceOpen);
   ASSERT_TRUE(PlayModeManager::IsRaceFinished());
   Manager().EndRace(-1);
-  EXPECT_GT(Race().EventStartAt, DTTM::Now().AddHours(100));
-  EXPECT_EQ(Manager().JoinNext(), ModeWQ::Classic);
-  EXPECT_FALSE(Race().IsJoined);
+  EXPECT_EQ(Race().EventStartAt, DTTM::Now().AddHours(-33));
+  EXPECT_EQ(Race().EventEndAt, origin.AddHours(48).AddMinutes(24));
+  EXPECT_EQ(Manager().JoinNext(), ModeWQ::Race);
+
+  // The same for the first event, had the race's end not planned it anew.
+  Event().SetLatestEvent(origin.Date().AddHours(72), origin.Date().AddHours(144));
+  MoveTo(Event().EventEndAt.AddMinutes(1));
+  ASSERT_EQ(PlayModeManager::CurrentEventState(), State::EventOpen);
+  ASSERT_TRUE(PlayModeManager::IsEventFinished());
+  const int index = Event().EventIndex;
+  Manager().EndEvent();
+  EXPECT_EQ(Event().EventIndex, index + 1);
+  EXPECT_EQ(Event().EventStartAt, DTTM::Now().AddHours(72 - 129));
+  EXPECT_EQ(Manager().JoinNext(), ModeWQ::Event);
 }
 
-TEST_F(CalendarTest, NothingIsJoinedOutsideAnOpenWindowOrInAWindowThatCannotBeTrue) {
+TEST_F(CalendarTest, OnlyTheRacesAndTheEventsHoursOpenAJoinAndAWindowThatCannotBeTrueIsJoinedByNobody) {
   SetClockTo(10);
   const DateTime origin = DTTM::Now();
   PlayModeManager::ActivateEvent();
@@ -121,7 +132,8 @@ TEST_F(CalendarTest, NothingIsJoinedOutsideAnOpenWindowOrInAWindowThatCannotBeTr
   EXPECT_EQ(Manager().JoinNext(), ModeWQ::Classic);
   EXPECT_FALSE(Race().IsJoined);
 
-  Race().SetLatestEvent(origin, origin.AddHours(48));
+  // Planned at another minute of the hour, the window begins a little after the hours do.
+  Race().SetLatestEvent(origin.AddHours(1.5), origin.AddHours(49.5));
   EXPECT_EQ(Manager().JoinNext(), ModeWQ::Race);
   EXPECT_TRUE(Race().IsJoined);
   EXPECT_EQ(Manager().JoinNext(), ModeWQ::Race) << "entering again";

@@ -6,6 +6,7 @@
 #include "framework/Util/RoutineRunner.h"
 #include "game/Scripts/Battle/BattleManager.h"
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
+#include "game/Scripts/Models/Progress/ModelRaceProgress.h"
 #include "game/Scripts/PlayMode/ModeFlows.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/PopUps/Modes/PopUpEnterEvent.h"
@@ -70,13 +71,15 @@ void BattleCalendar::HideForBattle() {
   _raceRankingListShortView->GetNode().SetActive(false);
 }
 
-// While a window runs, the icon shows it and its time left; otherwise the next window and the time until it opens.
+// In the race's or the event's hours, the icon shows it and its time left; otherwise the time until the next opens.
+// The race's time greys while its own window has not begun, or has ended, within its hours.
 void BattleCalendar::ShowIcon() {
-  const bool isRunning = PlayModeManager::IsLatestWindowRunning();
-  _eventIconView->SetTimeActive(isRunning);
-  _eventIconView->SetIcon(isRunning ? Manager().GetLatestIconOutline() : Manager().GetNextIconOutline());
-  _eventIconView->SetTime(isRunning ? PlayModeManager::LeftTimeToEndLatestEvent()
-                                    : PlayModeManager::LeftTimeToStartNextEvent());
+  const bool isOpen = PlayModeManager::IsRaceOrEventOpen();
+  const bool isRaceState = PlayModeManager::CurrentEventState() == CalendarState::RaceOpen;
+  _eventIconView->SetTimeActive(isOpen && !(isRaceState && !GetModel<ModelRaceProgress>().Data.IsEventTime()));
+  _eventIconView->SetIcon(Manager().GetLatestIconOutline());
+  _eventIconView->SetTime(isOpen ? PlayModeManager::LeftTimeToEndLatestEvent()
+                                 : PlayModeManager::LeftTimeToStartNextEvent());
 }
 
 void BattleCalendar::OnTimeUpdated() {
@@ -123,11 +126,10 @@ void BattleCalendar::LeaveMode() {
 
 void BattleCalendar::OnEventIconClicked() {
   const ModeWQ mode = PlayModeManager::GetPlayMode();
-  // A window that has closed within its hours is not offered: nothing could be joined.
-  if (!PlayModeManager::IsLatestWindowRunning()) {
+  if (!PlayModeManager::IsRaceOrEventOpen()) {
     PopUpBeforeEvent& notice = *PopUps().Get<PopUpBeforeEvent>(PopUpKey::BEFORE_EVENT_START);
     notice.SetTime(PlayModeManager::LeftTimeToStartNextEvent());
-    notice.SetIcon(Manager().GetNextIcon());
+    notice.SetIcon(Manager().GetLatestIcon());
     PopUps().Open(PopUpKey::BEFORE_EVENT_START);
     return;
   }
