@@ -15,6 +15,8 @@ class CashStackView : public Component {
 
   void SetUP(double cash) { SetCash(cash); }
   void SetCash(double cash);
+  /// The amount last set.
+  double Cash() const { return _nowCash; }
 
   /// Counts from 0 to the amount over `time` seconds.
   void CountUpAnim(float time) { Run(CountUp(time)); }

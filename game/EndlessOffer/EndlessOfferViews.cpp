@@ -222,12 +222,18 @@ ModelEndlessOffer& EndlessOfferListView::Model() { return GetModel<ModelEndlessO
 
 void EndlessOfferListView::Enabled() {
   EndlessOfferPurchaseManager::OnStepBought().Add(this, &EndlessOfferListView::OnStepBought);
+  GetModel<ModelWalletDouble>().OnValueChanged.Add(this, &EndlessOfferListView::OnBalanceChanged);
   _touchBlocker->SetActive(false);
   ViewUpdate();
 }
 
 void EndlessOfferListView::Disabled() {
   EndlessOfferPurchaseManager::OnStepBought().Remove(this, &EndlessOfferListView::OnStepBought);
+  GetModel<ModelWalletDouble>().OnValueChanged.Remove(this, &EndlessOfferListView::OnBalanceChanged);
+}
+
+void EndlessOfferListView::OnBalanceChanged(CurrencyKindDouble kind, double /*previous*/, double current) {
+  if (kind == CurrencyKindDouble::Gem) _cashStackView->SetCash(current);
 }
 
 void EndlessOfferListView::ViewUpdate() {
@@ -253,7 +259,6 @@ void EndlessOfferListView::Receive() {
   if (!first.Data || first.IsPurchase) return;
   std::vector<ItemCountData> items = first.Data->ItemDataList;
   EndlessOfferPurchaseManager::TakeFirstStep();
-  _cashStackView->SetCash(GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::Gem));
   _touchBlocker->SetActive(true);
   Run(ClaimAnimation(std::move(items)));
 }
@@ -263,7 +268,6 @@ void EndlessOfferListView::OnStepBought() {
   if (_touchBlocker->IsActive() || _endlessOfferPanelList.empty()) return;
   const EndlessOfferContents& first = *_endlessOfferPanelList.front();
   if (!first.Data || !first.IsPurchase) return;
-  _cashStackView->SetCash(GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::Gem));
   _touchBlocker->SetActive(true);
   Run(ClaimAnimation(first.Data->ItemDataList));
 }

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Template.h"
 #include "framework/Architecture/Flow/PopUp/PopUpBase.h"
+#include "framework/Architecture/Models/Wallet/ItemKinds.h"
 #include "framework/UI/TimeLeftView.h"
 #include "game/EndlessOffer/ItemChest.h"
 
@@ -126,6 +127,7 @@ class EndlessOfferListView : public Component {
   void Enabled() override;
   void Disabled() override;
   void OnStepBought();
+  void OnBalanceChanged(CurrencyKindDouble kind, double previous, double current);
   Routine ClaimAnimation(std::vector<ItemCountData> items);
   ModelEndlessOffer& Model();
 

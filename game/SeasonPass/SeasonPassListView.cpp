@@ -156,11 +156,7 @@ void SeasonPassPanel::ReceivePass() {
 // The claim and what it pays are saved together, at once, so that neither reaches the disk without the other.
 void SeasonPassPanel::Receive(const std::vector<ItemCountData>& itemDataList, bool isPurchase) {
   auto& wallet = GetModel<ModelWalletDouble>();
-  const Ref<SeasonPassListView> view = SeasonPassListView::Instance();
-  for (const ItemCountData& item : itemDataList) {
-    wallet.Add(item.ItemType, item.Count);
-    if (item.ItemType == CurrencyKindDouble::Gem && view) view->SetCash(wallet.GetCount(CurrencyKindDouble::Gem));
-  }
+  for (const ItemCountData& item : itemDataList) wallet.Add(item.ItemType, item.Count);
   GetModel<ModelSeasonPass>().Save();
   wallet.Save();
   GameEvents::OnSave().Raise();
@@ -218,6 +214,7 @@ void SeasonPassListView::ChackActivate() { _activateButton->GetNode().SetActive(
 
 void SeasonPassListView::Enabled() {
   GameEvents::OnEvent().Add(this, &SeasonPassListView::OnEvent);
+  GetModel<ModelWalletDouble>().OnValueChanged.Add(this, &SeasonPassListView::OnBalanceChanged);
   Localizer::Localize(*_soldiersNumText, "season_pass_manual", GameConstant::Get().SeasonPassKeyNeedCount);
   SetCash(GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::Gem));
   ViewUpdate();
@@ -229,10 +226,17 @@ void SeasonPassListView::Enabled() {
   }
 }
 
-void SeasonPassListView::Disabled() { GameEvents::OnEvent().Remove(this, &SeasonPassListView::OnEvent); }
+void SeasonPassListView::Disabled() {
+  GameEvents::OnEvent().Remove(this, &SeasonPassListView::OnEvent);
+  GetModel<ModelWalletDouble>().OnValueChanged.Remove(this, &SeasonPassListView::OnBalanceChanged);
+}
 
 void SeasonPassListView::OnEvent(const GameEvent& ev) {
   if (ev.Name == ModelSeasonPass::SEASON_PASS_PURCHASED) ViewUpdate();
+}
+
+void SeasonPassListView::OnBalanceChanged(CurrencyKindDouble kind, double /*previous*/, double current) {
+  if (kind == CurrencyKindDouble::Gem) SetCash(current);
 }
 
 void SeasonPassListView::ViewUpdate() {

@@ -120,6 +120,7 @@ class SeasonPassListView : public SingletonBehaviour<SeasonPassListView> {
   void Enabled() override;
   void Disabled() override;
   void OnEvent(const GameEvent& ev);
+  void OnBalanceChanged(CurrencyKindDouble kind, double previous, double current);
   /// Puts the row before level `level` at the top.
   void ScrollToLevel(float level);
   void ShowKeys(int keys, int level);

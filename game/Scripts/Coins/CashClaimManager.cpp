@@ -28,7 +28,10 @@ void CashClaimManager::Woke() {
 
 void CashClaimManager::OnBattleRewardCashClaimed(double cash) {
   const double before = Balance();
+  const double shown = _cashView ? _cashView->Cash() : 0;
   GetModel<ModelWalletDouble>().Add(_currencyKind, cash);
+  // The counter follows the wallet, so it took the whole amount at once; it waits for the icons to bring it.
+  if (_cashView) _cashView->SetCash(shown);
 
   const float untilLastIcon = _cashEffect->PopDelay * static_cast<float>(_viewCount - 1);
   _cashEffect->RunEffect(_viewCount, [self = Ref(this), before, untilLastIcon](int arrived) {

@@ -46,7 +46,7 @@ void PlayModeInit::Started() {
   PlayModeManager::Instance()->Init();
   ShowBalances();
   WatchForGemGift();
-  Wallet().OnUseSuccess.Add(this, &PlayModeInit::OnSpent);
+  Wallet().OnValueChanged.Add(this, &PlayModeInit::OnBalanceChanged);
   if (const auto cloudLoad = CloudLoad::Instance()) cloudLoad->OnRestored.Add(this, &PlayModeInit::OnRestored);
 }
 
@@ -59,7 +59,9 @@ void PlayModeInit::ShowCash() { _cashStackView->SetCash(PlayModeManager::GetCash
 
 void PlayModeInit::ShowGems() { _gemStackView->SetCash(Wallet().GetCount(CurrencyKindDouble::Gem)); }
 
-void PlayModeInit::OnSpent(CurrencyKindDouble kind, double /*amount*/) {
+// Every change, a spend, a claim or a reward paid straight into the wallet. A claim whose icons fly to the header holds
+// its counter back until they land.
+void PlayModeInit::OnBalanceChanged(CurrencyKindDouble kind, double /*previous*/, double /*current*/) {
   if (kind == CurrencyKindDouble::Gem) ShowGems();
   if (kind == PlayModeManager::GetCurrencyKindDouble()) ShowCash();
 }

@@ -24,7 +24,7 @@ class PlayModeInit : public Component {
 
   void Describe(Fields& f) override;
 
-  /// For a change of the wallet that was neither a claim nor a spend.
+  /// For balances that were replaced without a change of the wallet, as by a restore.
   void ShowBalances();
 
  private:
@@ -32,7 +32,7 @@ class PlayModeInit : public Component {
 
   void ShowCash();
   void ShowGems();
-  void OnSpent(CurrencyKindDouble kind, double amount);
+  void OnBalanceChanged(CurrencyKindDouble kind, double previous, double current);
   void OnRestored();
 
   void WatchForGemGift();

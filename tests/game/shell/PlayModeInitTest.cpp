@@ -1,4 +1,8 @@
+#include <functional>
+
+#include "engine/assets/Assets.h"
 #include "framework/CloudSave/Preferences.h"
+#include "framework/Events/Channels.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/Util/DoubleExtentions.h"
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
@@ -56,20 +60,47 @@ TEST_F(PlayModeInitTest, NoGiftForAPlayerPastTheFifthBattleAndNoFlagForAGiftOfNo
   EXPECT_EQ(GiftFlag(), 0);
 }
 
-TEST_F(PlayModeInitTest, TheHeaderShowsTheModesCashAndFollowsEachSpend) {
-  Wallet().Add(CurrencyKindDouble::Cash, 50);
-  Wallet().Add(CurrencyKindDouble::RaceCash, 7);
-  Wallet().Add(CurrencyKindDouble::Gem, 30);
+TEST_F(PlayModeInitTest, TheHeaderShowsTheModesCashAndFollowsEveryChangeOfTheWallet) {
+  using enum CurrencyKindDouble;
+  Wallet().Add(Cash, 50);
+  Wallet().Add(RaceCash, 7);
+  Wallet().Add(Gem, 30);
   Start();
-  Wallet().TryUse(CurrencyKindDouble::Cash, 20);
-  Wallet().TryUse(CurrencyKindDouble::Gem, 5);
-  EXPECT_EQ(TextAt("cash/amount"), "30");
-  EXPECT_EQ(TextAt("gems/amount"), "25");
+  const struct {
+    std::function<void()> change;
+    const char* cash;
+    const char* gems;
+  } changes[] = {
+      {[] { Wallet().TryUse(Cash, 20); }, "30", "30"},
+      {[] { Wallet().TryUse(Gem, 5); }, "30", "25"},
+      // Paid straight into the wallet, as by a free step of the endless offer or a claim of the season pass.
+      {[] { Wallet().Add(Gem, 30); }, "30", "55"},
+      {[] { Wallet().Add(Cash, 5); }, "35", "55"},
+      {[] { Wallet().Add(RaceCash, 5); }, "35", "55"},
+      {[] { Wallet().SetCount(Cash, 0); }, "0", "55"},
+  };
+  for (const auto& [change, cash, gems] : changes) {
+    change();
+    EXPECT_EQ(TextAt("cash/amount"), cash);
+    EXPECT_EQ(TextAt("gems/amount"), gems);
+  }
 
   PlayModeManager::Instance()->SetPlayMode(ModeWQ::Race);
-  EXPECT_EQ(TextAt("cash/amount"), "30") << "not before the fade covers the screen";
+  EXPECT_EQ(TextAt("cash/amount"), "0") << "not before the fade covers the screen";
   Wait(1.5);
-  EXPECT_EQ(TextAt("cash/amount"), "7");
+  EXPECT_EQ(TextAt("cash/amount"), "12");
+  Wallet().Add(RaceCash, 3);
+  EXPECT_EQ(TextAt("cash/amount"), "15");
+}
+
+TEST_F(PlayModeInitTest, AClaimsCounterWaitsForItsIconsToLandAndThenShowsTheBalance) {
+  Wallet().Add(CurrencyKindDouble::Gem, 30);
+  Start();
+  Assets::Get().Load<GameEventDouble>("channels/claims/gem").Raise(100);
+  EXPECT_EQ(Gems(), 130);
+  EXPECT_EQ(TextAt("gems/amount"), "30");
+  Wait(3);
+  EXPECT_EQ(TextAt("gems/amount"), "130");
 }
 
 TEST_F(PlayModeInitTest, ARaceHasItsOwnLocksAndOnlyAJoinedOneIsLeftByTheBackButton) {
