@@ -71,6 +71,12 @@ const std::vector<Crowded>& Cases() {
         {"one-time/gem-goods", "one-time/name"},
         {"one-time/potion-goods", "one-time/buy"},
         {"one-time/ticket-goods", "one-time/potion-goods"}}},
+      {"season-pass-tip",
+       {"info-speech/balloon/bubble"},
+       {{"info-speech/balloon/bubble", "heads/premium"},
+        {"info-speech/balloon/bubble", "heads/free"},
+        {"info-speech/balloon/bubble", "SeasonPass/manual"},
+        {"info-speech/balloon/bubble", "row[0]/premium/panel"}}},
       {"upgrade-pointer", {"energy-level/cursor/glove"}, {{"energy-level/cursor/glove", "castle-level/buy"}}},
   };
   return cases;
