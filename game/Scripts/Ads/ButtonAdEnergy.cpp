@@ -56,8 +56,10 @@ Routine ButtonAdEnergy::ForceTutorial() {
   co_await Seconds{kSecondsBeforeTutorial};
   HoldBattle(true);
   _buttonObj->SetActive(true);
-  _tutorialHand->SetActive(IsFree());
-  if (!GameConstant::Get().EnableTutorialSpeech) Spotlight(IsFree());
+  // The lessons point and shade with a finger and a lock of their own.
+  const bool hasLessons = GameConstant::Get().EnableTutorialSpeech;
+  _tutorialHand->SetActive(IsFree() && !hasLessons);
+  if (!hasLessons) Spotlight(IsFree());
   Ev::EventManager::TriggerEvent("StartTutorialEnergyAd");
 }
 

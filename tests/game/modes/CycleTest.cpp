@@ -130,7 +130,7 @@ class CycleTest : public testing::Test {
 
 TEST_F(CycleTest, TheRaceOpensAtTheStoryThatTheHintNamesAndNotBefore) {
   Launch(0, 5);
-  player.Expect("race-coming/caption", "Story 2, Rank 1");
+  player.Expect("race-coming/caption", "Story 2 Rank 1");
   player.ExpectAbsent("event-icon");
   EXPECT_FALSE(PlayModeManager::IsActivatedEvent());
   GetModel<ModelLevelOfStage>().Data.Timeline = 1;

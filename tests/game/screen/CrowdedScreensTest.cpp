@@ -77,6 +77,9 @@ const std::vector<Crowded>& Cases() {
         {"info-speech/balloon/bubble", "heads/free"},
         {"info-speech/balloon/bubble", "SeasonPass/manual"},
         {"info-speech/balloon/bubble", "row[0]/premium/panel"}}},
+      {"tutorial-first-screen",
+       {"tutorial-finger/word", "race-coming"},
+       {{"race-coming", "speech-top"}, {"tutorial-finger/word", "battle-button"}}},
       {"upgrade-pointer", {"energy-level/cursor/glove"}, {{"energy-level/cursor/glove", "castle-level/buy"}}},
   };
   return cases;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/View.h"
 #include "framework/Architecture/MasterData.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
 #include "framework/EventSystem/EventManager.h"
@@ -29,6 +30,8 @@ constexpr char kScene[] = R"(
     <node name="own" size="100 100"><Canvas order="7"/><Image taps="true"/></node>
     <node name="draw-1" size="100 100"><Image taps="true"/></node>
     <node name="draw-10" size="100 100"><Image taps="true"/></node>
+    <node name="low-right" anchor="bottom-right" at="-60 60" size="100 100"><Image taps="true"/></node>
+    <node name="high-left" anchor="top-left" at="60 -60" size="100 100"><Image taps="true"/></node>
   </node>
   <node name="tutorial">
     <Canvas order="350"/>
@@ -37,6 +40,8 @@ constexpr char kScene[] = R"(
         <item Key="Go" Resource="./three"/>
         <item Key="Slide" Resource="./slide"/>
         <item Key="Draw" Resource="./draw"/>
+        <item Key="LowRight" Resource="./low-right-lesson"/>
+        <item Key="HighLeft" Resource="./high-left-lesson"/>
       </Tutorials>
     </TutorialManager>
     <node name="lock" anchor="stretch" active="false"><Image color="#10203080" taps="true"/></node>
@@ -52,6 +57,16 @@ constexpr char kScene[] = R"(
       <node name="drag"><TutorialActionDrag TargetList="plain" Order="370" EventKey="Dropped" lockParent="lock"
                                             FingerAndTextTemplate="tutorial/finger" DragStartPos="-1 0"
                                             DragEndPos="1 2"/></node>
+    </node>
+    <node name="low-right-lesson">
+      <TutorialSequence Actions="./tap" LockScreen="lock"/>
+      <node name="tap"><TutorialActionTap Targets="low-right" EventKey="Tapped" LiftedOrder="360"
+                                          FingerAndTextTemplate="tutorial/finger"/></node>
+    </node>
+    <node name="high-left-lesson">
+      <TutorialSequence Actions="./tap" LockScreen="lock"/>
+      <node name="tap"><TutorialActionTap Targets="high-left" EventKey="Tapped" LiftedOrder="360" FingerRotateZ="180"
+                                          FingerAndTextTemplate="tutorial/finger"/></node>
     </node>
     <node name="draw">
       <TutorialSequence Actions="./pick" LockScreen="lock"/>
@@ -227,6 +242,20 @@ TEST_F(TutorialTest, TheDragFingerTravelsForASecondRestsAndStartsAgain) {
   EventManager::TriggerEvent("Dropped");
   Frames();
   EXPECT_EQ(At("plain").Find<Canvas>(), nullptr);
+}
+
+TEST_F(TutorialTest, TheFingersWordStaysOnTheScreenBesideAControlInACorner) {
+  Load();
+  const Rect screen = View::Current().WorldRect();
+  for (const char* key : {"LowRight", "HighLeft"}) {
+    EventManager::TriggerEvent(key);
+    Frames(2);
+    const Node& word = *At<TutorialFingerAndText>("tutorial-finger").WordRoot;
+    const Rect rect = word.WorldTransform().BoundsOf(word.LocalRect());
+    EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << key;
+    EventManager::TriggerEvent("Tapped");
+    Frames(40);
+  }
 }
 
 TEST_F(TutorialTest, TheDrawThatIsLiftedIsTheOneThatTheGemsBuy) {

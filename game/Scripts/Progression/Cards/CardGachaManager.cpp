@@ -273,10 +273,12 @@ void CardGachaManager::SetGachaLv() {
   Localizer::Localize(*_gachaLvText, "card_draw_level", level.Lv + 1);
   _gachaLvProgressBar->SetFillAmount(static_cast<float>(level.Progress) / static_cast<float>(need));
   _gachaLvProgressText->SetText(Format("{0}/{1}", level.Progress, need));
-  const bool isFirstDraw = Cards().Data.OwnedCards.empty();
+  // One pointer at a time, at the larger draw that the gems pay for, as the lesson picks; the lessons bring their own.
   const GameConstant& tuning = GameConstant::Get();
-  if (_arrowObj) _arrowObj->SetActive(isFirstDraw && Gems() >= tuning.NeedGemToBuyCard);
-  if (_arrowObj10) _arrowObj10->SetActive(isFirstDraw && Gems() >= tuning.NeedGemToBuyCard10);
+  const bool isPointing = Cards().Data.OwnedCards.empty() && !tuning.EnableTutorialSpeech;
+  const bool paysForTen = Gems() >= tuning.NeedGemToBuyCard10;
+  if (_arrowObj) _arrowObj->SetActive(isPointing && !paysForTen && Gems() >= tuning.NeedGemToBuyCard);
+  if (_arrowObj10) _arrowObj10->SetActive(isPointing && paysForTen);
 }
 
 }  // namespace vesk

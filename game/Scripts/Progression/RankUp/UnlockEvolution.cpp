@@ -103,7 +103,8 @@ void UnlockEvolution::UpdateLock() {
 
 void UnlockEvolution::StartTutorial() {
   CloudData::Instance().SavePrefs(IS_TUTORIAL_EVOLUTION_UNLOCK_ENDED, 1);
-  StageReferrence::Instance()->TutorialEvolutionTabCursor->SetActive(true);
+  // The lessons point at the tab with a finger of their own.
+  StageReferrence::Instance()->TutorialEvolutionTabCursor->SetActive(!GameConstant::Get().EnableTutorialSpeech);
   _evolutionTabBtn->OnClick.Add(this, &UnlockEvolution::OnClick);
 }
 

@@ -101,7 +101,8 @@ void BattleSetUp::ForceFirstUpgradeIfDue() {
                      GetModel<ModelPlayerDeck>().Data.LvOfEnergyChargeSpeed == 0;
   ShadeAllButUpgradeButton(isDue && !tuning.EnableTutorialSpeech);
   if (!isDue) return;
-  StageReferrence::Instance()->TutorialUpgradeTabCursor->SetActive(true);
+  // The lessons point at the tab with a finger of their own.
+  StageReferrence::Instance()->TutorialUpgradeTabCursor->SetActive(!tuning.EnableTutorialSpeech);
   Ev::EventManager::TriggerEvent("TutorialUpgradeTab");
 }
 

@@ -64,6 +64,7 @@ void ScreenBattle::Describe(Fields& f) {
   f.Optional("flyingReward", _flyingReward);
   f("preBattleObjects", _preBattleObjects);
   f("inGameObj", _inGameObj);
+  f("tutorialBriefing", _tutorialBriefing);
   f("tutorialArrow", _tutorialArrow);
   f("raceComingIconView", _raceComingIconView);
   f("raceComingText", _raceComingText);
@@ -122,7 +123,8 @@ void ScreenBattle::ShowView() {
 void ScreenBattle::ShowViewOnNormalSetUp() {
   const bool isTutorial = _battleManager->IsTutorialBattle();
   References::Instance()->HeaderText->GetNode().SetActive(!isTutorial);
-  _tutorialArrow->SetActive(isTutorial);
+  _tutorialBriefing->SetActive(isTutorial);
+  _tutorialArrow->SetActive(isTutorial && !GameConstant::Get().EnableTutorialSpeech);
   if (isTutorial) Ev::EventManager::TriggerEvent("TutorialBattleStart");
 }
 

@@ -61,6 +61,9 @@ class ScreenBattle : public ScreenObjectBase {
   std::vector<Ref<Node>> _preBattleObjects;
   /// Shown from the end of the banner until the result is closed.
   Ref<Node> _inGameObj;
+  /// What the tutorial battle says in place of the footer.
+  Ref<Node> _tutorialBriefing;
+  /// Points at the battle button in the tutorial battle, unless the lessons do it with a finger of their own.
   Ref<Node> _tutorialArrow;
   /// Names the story and rank that open the race, from the story before on.
   Ref<Node> _raceComingIconView;
