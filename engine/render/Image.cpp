@@ -46,32 +46,37 @@ void Image::Describe(Fields& f) {
   f.Check(_spriteScale > 0, "spriteScale must be above 0");
 }
 
-void Image::Draw(Painter& painter) {
+Image::Placement Image::Placed() const {
   const Rect rect = GetNode().LocalRect();
-  if (_fillAmount == 0 || !rect.HasArea()) return;
-  if (!_sprite) return painter.FillRect(FilledPart(rect), GetColor());
+  if (!_sprite || !rect.HasArea()) return {rect, FilledPart(rect)};
 
   const Vec2 natural = _sprite.Size();
   const auto [toContain, toCover] = std::minmax({rect.Size().x / natural.x, rect.Size().y / natural.y});
   switch (_fit) {
     case Fit::Contain: {
       const Rect inside = Aligned(natural * toContain, rect, {0.5F, 0.5F});
-      return painter.DrawPart(_sprite, inside, FilledPart(inside), MakePaint());
+      return {inside, FilledPart(inside), true};
     }
-    case Fit::Cover: {
-      const Rect around = Aligned(natural * toCover, rect, GetNode().GetPlacement().pivot);
-      return painter.DrawPart(_sprite, around, FilledPart(rect), MakePaint());
-    }
-    case Fit::Tile: return DrawRepeated(painter, rect, natural * _spriteScale);
-    case Fit::Stretch:
-      if (_sprite.IsSliced()) return DrawSliced(painter, rect);
-      if (_uvOffset == Vec2{} && _uvSize == Vec2{1, 1} && _scroll == Vec2{}) {
-        return painter.DrawPart(_sprite, rect, FilledPart(rect), MakePaint());
-      }
-      if (_uvSize.x > 0 && _uvSize.y > 0) {
-        DrawRepeated(painter, rect, {rect.Size().x / _uvSize.x, rect.Size().y / _uvSize.y});
-      }
+    case Fit::Cover: return {Aligned(natural * toCover, rect, GetNode().GetPlacement().pivot), FilledPart(rect), true};
+    case Fit::Tile: return {rect, FilledPart(rect)};
+    case Fit::Stretch: break;
   }
+  const bool isLaidOnce = !_sprite.IsSliced() && _uvOffset == Vec2{} && _uvSize == Vec2{1, 1} && _scroll == Vec2{};
+  return {rect, FilledPart(rect), isLaidOnce};
+}
+
+void Image::Draw(Painter& painter) {
+  const Rect rect = GetNode().LocalRect();
+  if (_fillAmount == 0 || !rect.HasArea()) return;
+  if (!_sprite) return painter.FillRect(FilledPart(rect), GetColor());
+
+  if (const Placement placed = Placed(); placed.isLaidOnce) {
+    return painter.DrawPart(_sprite, placed.sprite, placed.shown, MakePaint());
+  }
+  if (_fit == Fit::Tile) return DrawRepeated(painter, rect, _sprite.Size() * _spriteScale);
+  if (_sprite.IsSliced()) return DrawSliced(painter, rect);
+  if (_uvSize.x > 0 && _uvSize.y > 0)
+    DrawRepeated(painter, rect, {rect.Size().x / _uvSize.x, rect.Size().y / _uvSize.y});
 }
 
 Rect Image::FilledPart(const Rect& rect) const {

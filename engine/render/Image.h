@@ -38,6 +38,15 @@ class Image : public Graphic {
   Vec2 UvSize() const { return _uvSize; }
   void SetUvSize(Vec2 size) { _uvSize = size; }
 
+  /// Where the sprite is laid and the part of it that shows, in local units. A sprite that is sliced or repeated, or a
+  /// plain colour, is not laid once: it fills what shows.
+  struct Placement {
+    Rect sprite;
+    Rect shown;
+    bool isLaidOnce = false;
+  };
+  Placement Placed() const;
+
   void Draw(Painter& painter) override;
 
  private:

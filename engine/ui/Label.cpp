@@ -79,6 +79,8 @@ void Label::SetAutoSize(float minSize, float maxSize) {
   _style.maxSize = maxSize;
 }
 
+float Label::ShownSize() const { return LaidOut().size; }
+
 Rect Label::TextRect() const { return _alignment.Place(LaidOut().Extent(), GetNode().LocalRect()); }
 
 bool Label::IsClipped() const { return LaidOut().overflows; }

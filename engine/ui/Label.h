@@ -39,6 +39,8 @@ class Label : public Graphic {
 
   /// From now on the text takes the largest size in this range at which it fits.
   void SetAutoSize(float minSize, float maxSize);
+  /// The size at which the text is set, which auto-sizing may have made smaller than designed.
+  float ShownSize() const;
   const TextStyle& Style() const { return _style; }
 
   void SetOutlineColor(Color color) { _outlineColor = color; }

@@ -216,9 +216,10 @@ TEST_F(HeroTabTest, APieceLevelsUpWithoutTheCelebrationOfTheOtherProfiles) {
   you.Until("EQUIPMENT_PROFILE/upgrade");
   you.Tap("EQUIPMENT_PROFILE/upgrade");
   you.Expect("EQUIPMENT_PROFILE/piece", "Lv.2");
-  you.Expect("EQUIPMENT_LIST/item-1", "Lv.2");
   EXPECT_FALSE(Shows("EQUIPMENT_PROFILE/level-up"));
   EXPECT_FALSE(session.Look().Get("EQUIPMENT_PROFILE/upgrade/sparks").Get<ParticleSystem>().IsPlaying());
+  you.Tap("EQUIPMENT_PROFILE/close");
+  you.Expect("EQUIPMENT_LIST/item-1", "Lv.2");
 }
 
 TEST_F(HeroTabTest, TheTotalBoostListsOnlyWhatGivesSomethingInTenthsOfAPerCent) {

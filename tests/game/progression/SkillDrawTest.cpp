@@ -194,9 +194,9 @@ TEST_F(SkillDrawTest, TheSlotsOpenWithTheStoryAndAFullSetGivesUpItsLastSkill) {
   you.Tap("skill-1");
   you.Tap("SKILL_PROFILE/equip");
   EXPECT_THAT(Owned().Equipped, ElementsAre(1));
+  you.Tap("SKILL_PROFILE/close");
   EXPECT_FALSE(Shows("skill-0/equipped"));
   you.Expect("skill-1/equipped");
-  you.Tap("SKILL_PROFILE/close");
 
   // At story 10 all three are open: P, Q, R and then S leave P, Q, S.
   OpenSkills(9);
@@ -268,12 +268,12 @@ TEST_F(SkillDrawTest, ALevelUpFromASlotSpendsTheCopiesAndRefreshesTheListedSkill
   EXPECT_EQ(Profile().Shown().Level, 3);
   EXPECT_TRUE(Profile().Shown().IsEquipped);
   EXPECT_FALSE(you.IsReady("SKILL_PROFILE/upgrade"));
+  you.Tap("SKILL_PROFILE/close");
   you.Expect("skill-4", "Lv.4");
   you.Expect("skill-4", "1/2");
 
   // At the last level the tile is full.
   Own(4, SkillInfo::MaxLevel, 5);
-  you.Tap("SKILL_PROFILE/close");
   you.Tap("slot-0");
   you.Expect("SKILL_PROFILE/skill", "MAX");
   you.Expect("SKILL_PROFILE/skill", "Lv.20");

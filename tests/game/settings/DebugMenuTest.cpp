@@ -93,7 +93,6 @@ TEST_F(DebugMenuTest, ItsButtonsChangeBalancesAndProgressWithinTheirBounds) {
           tap gem-balance/empty
           tap gem-balance/add-500
           expect gems-now 500
-          expect header/gems 500
           tap DEBUG/story/down
           tap DEBUG/battle/down
           tap DEBUG/rank/down
@@ -108,7 +107,10 @@ TEST_F(DebugMenuTest, ItsButtonsChangeBalancesAndProgressWithinTheirBounds) {
   for (int i = 0; i < 6; ++i) Play("tap DEBUG/battle/up");
   // A rank past the last would have the next launch take the save for damaged.
   for (int i = 0; i < StoryListInfo::kRanksPerStory; ++i) Play("tap DEBUG/rank/up");
-  Play(R"(expect title "Battle 6"
+  Play(R"(tap DEBUG/close
+          tap SETTING/close
+          expect header/gems 500
+          expect title "Battle 6"
           relaunch
           saved LevelOfStagek {"Timeline": 1, "Battle": 5, "IsTimelineCompleted": true}
           saved PlayerDeck {"SoldierGrade": 5})");

@@ -12,6 +12,7 @@
 #include "game/Tutorial/TutorialFunctions.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "tests/game/progression/ProgressionTest.h"
+#include "tools/playtest/PlayPath.h"
 
 namespace vesk {
 namespace {
@@ -44,8 +45,10 @@ class SkillLessonTest : public ProgressionTest {
     }
     return nullptr;
   }
-  bool IsLifted(std::string_view path) const {
-    const Canvas* canvas = session.Look().Find(path)->Find<Canvas>();
+  /// Asked of the node whatever lies over it, as the profile does once it opens.
+  static bool IsLifted(std::string_view path) {
+    const std::vector<Node*> nodes = ActiveNodesAt(path);
+    const Canvas* canvas = nodes.empty() ? nullptr : nodes.front()->Find<Canvas>();
     return canvas && canvas->OverrideSorting();
   }
 };
@@ -86,7 +89,7 @@ TEST_F(SkillLessonTest, TheTileLiftedIsTheNewestSkillsAndNoneWhileNoSkillIsOwned
   SkillGachaManager::DrawSkill();
   SkillGachaManager::DrawSkill();
   pick.Ready();
-  EXPECT_EQ(step.LiftedTargets(), std::vector<Ref<Node>>{Ref<Node>(session.Look().Find("skill-2"))});
+  EXPECT_EQ(step.LiftedTargets(), std::vector<Ref<Node>>{Ref<Node>(ActiveNodesAt("skill-2").at(0))});
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ bool SplitsWord(const Node& node) {
 Answer DescribeForPlayer(const Sight& sight, Node& node) {
   const std::vector<std::string> texts = sight.TextsOf(node);
   return {{"path", PlayPathOf(node)},
-          {"rect", PixelsOf(sight.RectOf(node))},
+          {"rect", PixelsOf(sight.SeenRectOf(node))},
           {"text", texts.empty() ? "" : texts.front()},
           {"tappable", Sight::TakesTaps(node) && sight.ReachOf(node) == Sight::Reach::Tappable},
           {"clipped", IsClipped(node)},
