@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "framework/Ad/AdInitBase.h"
 #include "framework/Architecture/Services/Locator.h"
+#include "framework/GDPR/GDPRManager.h"
 #include "platform/Attribution.h"
 
 namespace vesk {
@@ -47,15 +48,23 @@ void AttributionConnect::Started() {
   living = Ref<AttributionConnect>(this);
   GetNode().KeepAcrossScenes();
   if (!_isFirstConnect) return;
-  if (IsAdServiceInitialized()) {
-    Connect();
-  } else {
-    AdCallBacks::OnSdkInitialized().Add(this, &AttributionConnect::OnStartConnect);
-  }
+  if (!IsAdServiceInitialized()) AdCallBacks::OnSdkInitialized().Add(this, &AttributionConnect::OnStartConnect);
+  if (!GDPRManager::IsConsentGiven()) GDPRManager::OnConsentGiven().Add(this, &AttributionConnect::OnStartConnect);
+  OnStartConnect();
 }
 
+// Once the ads are up and the player has consented: a connection made before consent would be dropped.
+void AttributionConnect::OnStartConnect() {
+  if (_hasStartConnected || !IsAdServiceInitialized() || !GDPRManager::IsConsentGiven()) return;
+  _hasStartConnected = true;
+  AdCallBacks::OnSdkInitialized().Remove(this, &AttributionConnect::OnStartConnect);
+  GDPRManager::OnConsentGiven().Remove(this, &AttributionConnect::OnStartConnect);
+  Connect();
+}
+
+// Before consent the start's connection is still to come, and covers this return too.
 void AttributionConnect::Paused(bool paused) {
-  if (paused || PerRun<Instance>().living.Get() != this || !_isFirstConnect) return;
+  if (paused || PerRun<Instance>().living.Get() != this || !_isFirstConnect || !GDPRManager::IsConsentGiven()) return;
   if (IsAdServiceInitialized()) {
     Connect();
   } else {

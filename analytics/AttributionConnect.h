@@ -1,5 +1,6 @@
 /// Ties the install to the attribution service: connects it at the start and at every return to the foreground, each
-/// time once the ad service is up, and relays the game's custom events to it. It lives for the whole run.
+/// time once the ad service is up and the player has consented, and relays the game's custom events to it. It lives
+/// for the whole run.
 #pragma once
 
 #include <string>
@@ -21,12 +22,12 @@ class AttributionConnect : public Component {
  private:
   void Started() override;
   void Paused(bool paused) override;
-  void ConnectWhenAdsAreUp();
-  void OnStartConnect() { Connect(); }
+  void OnStartConnect();
   void OnResumeConnect() { Connect(); }
 
   /// Nothing in the game clears it; while it is false, nothing connects.
   bool _isFirstConnect = true;
+  bool _hasStartConnected = false;
 };
 
 }  // namespace vesk

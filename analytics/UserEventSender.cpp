@@ -44,12 +44,10 @@ const EventNameVariants& UserEventSender::HAS_USER_PROPERTY_COUNTS() {
 void UserEventSender::Started() {
   GetNode().KeepAcrossScenes();
   // Consent given in an earlier run holds from the first event of this one.
-  if (GDPRManager::IsConsentStored()) Platform().GrantDataConsent();
-  if (IsAdServiceInitialized()) {
-    StartServices();
-  } else {
-    AdCallBacks::OnSdkInitialized().Add(this, &UserEventSender::StartServices);
-  }
+  if (GDPRManager::IsConsentStored()) GDPRManager::GrantConsent();
+  if (!IsAdServiceInitialized()) AdCallBacks::OnSdkInitialized().Add(this, &UserEventSender::StartServices);
+  if (!GDPRManager::IsConsentGiven()) GDPRManager::OnConsentGiven().Add(this, &UserEventSender::StartServices);
+  StartServices();
   GameEvents::OnEvent().Add(this, &UserEventSender::OnEvent);
   UserProperty::OnSessionStart().Add(this, &UserEventSender::OnSessionStart);
   UserProperty::OnDayStart().Add(this, &UserEventSender::OnDayStart);
@@ -61,8 +59,12 @@ void UserEventSender::Started() {
   AdCallBacks::Rewarded().OnReceivedReward.Add(this, &UserEventSender::OnRewarded);
 }
 
+// Once the ads are up and the player has consented: a start told to a service before consent would be dropped.
 void UserEventSender::StartServices() {
+  if (_areServicesStarted || !IsAdServiceInitialized() || !GDPRManager::IsConsentGiven()) return;
+  _areServicesStarted = true;
   AdCallBacks::OnSdkInitialized().Remove(this, &UserEventSender::StartServices);
+  GDPRManager::OnConsentGiven().Remove(this, &UserEventSender::StartServices);
   Platform().secondAnalytics->Start();
   Platform().thirdAnalytics->Start();
 }

@@ -1,5 +1,6 @@
-/// Starts the second and third analytics services, and sends the framework's own events: ads, sessions and days,
-/// battle progress and the usage counts. It lives on a start-up object for the whole run.
+/// Starts the second and third analytics services once the ads are up and the player has consented, and sends the
+/// framework's own events: ads, sessions and days, battle progress and the usage counts. It lives on a start-up object
+/// for the whole run.
 #pragma once
 
 #include <string>
@@ -31,6 +32,8 @@ class UserEventSender : public SingletonBehaviour<UserEventSender> {
  private:
   void Started() override;
   void StartServices();
+
+  bool _areServicesStarted = false;
 };
 
 }  // namespace vesk

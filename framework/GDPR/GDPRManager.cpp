@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
+#include "engine/core/PerRun.h"
 #include "engine/scene/Node.h"
 #include "framework/CloudSave/Preferences.h"
 #include "platform/Device.h"
@@ -12,6 +13,11 @@ namespace {
 
 /// Only its presence counts.
 constexpr std::string_view kConsentKey = "GDPR_OK";
+
+struct Consent {
+  bool isGiven = false;
+  Signal<> onGiven;
+};
 
 }  // namespace
 
@@ -26,6 +32,18 @@ void GDPRManager::Describe(Fields& f) {
 }
 
 bool GDPRManager::IsConsentStored() { return Preferences::HasKey(kConsentKey); }
+
+bool GDPRManager::IsConsentGiven() { return PerRun<Consent>().isGiven || IsConsentStored(); }
+
+Signal<>& GDPRManager::OnConsentGiven() { return PerRun<Consent>().onGiven; }
+
+void GDPRManager::GrantConsent() {
+  Consent& consent = PerRun<Consent>();
+  Platform().GrantDataConsent();
+  if (consent.isGiven) return;
+  consent.isGiven = true;
+  consent.onGiven.Raise();
+}
 
 void GDPRManager::Woke() {
   if (IsConsentStored()) HideAndApprove();
@@ -43,7 +61,7 @@ void GDPRManager::HideAndApprove() {
 
 void GDPRManager::Approve() {
   _isApproved = true;
-  Platform().GrantDataConsent();
+  GrantConsent();
   OnApproved.Raise();
 }
 

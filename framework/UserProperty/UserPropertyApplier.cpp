@@ -8,6 +8,7 @@
 #include "framework/Architecture/Models/Wallet/ModelInventory.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
 #include "framework/Events/GameEvents.h"
+#include "framework/GDPR/GDPRManager.h"
 #include "framework/RemoteConfig/RemoteConfigFetch.h"
 #include "framework/UserProperty/ModelUserProperty.h"
 #include "framework/UserProperty/UserPropertyKey.h"
@@ -36,15 +37,19 @@ void UserPropertyApplier::Started() {
   _userProperty = &GetModel<ModelUserProperty>();
   _inventory = &GetModel<ModelInventory>();
   _wallet = &GetModel<ModelWalletDouble>();
-  if (RemoteServicesInit::IsInitialized()) {
-    Init();
-  } else {
-    RemoteServicesInit::OnInited().Add(this, &UserPropertyApplier::Init);
-  }
+  if (!RemoteServicesInit::IsInitialized()) RemoteServicesInit::OnInited().Add(this, &UserPropertyApplier::Init);
+  if (!GDPRManager::IsConsentGiven()) GDPRManager::OnConsentGiven().Add(this, &UserPropertyApplier::Init);
+  Init();
   RemoteConfigFetch::OnFetched().Add(this, &UserPropertyApplier::ApplySegment);
 }
 
+// Once the remote services are ready and the player has consented, so that the session's start and its properties are
+// kept: nothing can be played before consent, so nothing goes uncounted meanwhile.
 void UserPropertyApplier::Init() {
+  if (_isCounting || !RemoteServicesInit::IsInitialized() || !GDPRManager::IsConsentGiven()) return;
+  _isCounting = true;
+  RemoteServicesInit::OnInited().Remove(this, &UserPropertyApplier::Init);
+  GDPRManager::OnConsentGiven().Remove(this, &UserPropertyApplier::Init);
   CountSessionAndDay();
   Listen();
   ApplySegment();

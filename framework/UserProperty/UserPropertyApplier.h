@@ -1,5 +1,5 @@
 /// The only writer of the `UserProperty` counters, which it mirrors to the analytics service. It counts from the moment
-/// that the remote services are ready to the end of the run.
+/// that the remote services are ready and the player has consented to the end of the run.
 #pragma once
 
 #include <string>
@@ -38,6 +38,7 @@ class UserPropertyApplier : public SingletonBehaviour<UserPropertyApplier> {
   ModelUserProperty* _userProperty = nullptr;
   ModelInventory* _inventory = nullptr;
   ModelWalletDouble* _wallet = nullptr;
+  bool _isCounting = false;
 };
 
 }  // namespace vesk

@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "analytics/AttributionConnect.h"
 #include "analytics/UserEventSender.h"
+#include "framework/GDPR/GDPRManager.h"
 #include "tests/support/AdsTest.h"
 #include "tests/support/RecordedServices.h"
 
@@ -31,6 +34,7 @@ class AnalyticsStartUpTest : public AdsTest {
 };
 
 TEST_F(AnalyticsStartUpTest, ServicesStartAndConnectOnceTheAdsAreUpAndEachReturnConnectsAgain) {
+  GDPRManager::GrantConsent();
   SetMode(platform::ServiceMode::Hang);
   Start(kStartUp);
   Pause();
@@ -50,6 +54,7 @@ TEST_F(AnalyticsStartUpTest, ServicesStartAndConnectOnceTheAdsAreUpAndEachReturn
 }
 
 TEST_F(AnalyticsStartUpTest, AStartUpAfterTheAdsConnectsAtOnceAndALaterCopyNever) {
+  GDPRManager::GrantConsent();
   Start();
   LoadScene(kStartUp);
   Frames();
@@ -62,7 +67,30 @@ TEST_F(AnalyticsStartUpTest, AStartUpAfterTheAdsConnectsAtOnceAndALaterCopyNever
   EXPECT_EQ(World::Get().FindFirst<AttributionConnect>()->GetNode().Name(), "start-up");
 }
 
+// What a service is told before consent is dropped, so the start, the connection and the session's count wait for it.
+TEST_F(AnalyticsStartUpTest, ANewPlayersServicesStartAndConnectAndTheSessionIsCountedOnceConsentIsGiven) {
+  Start(kStartUp);
+  Wait(2);
+  Pause();
+  EXPECT_EQ(Started(), Lines{});
+  EXPECT_EQ(recorded.attribution->lines, Lines{});
+  EXPECT_THAT(recorded.main->Names(), testing::Not(testing::Contains("SESSION_START")));
+  EXPECT_THAT(recorded.main->properties, testing::Not(testing::Contains("sessions=1")));
+
+  GDPRManager::GrantConsent();
+  EXPECT_EQ(Started(), (Lines{"second", "third"}));
+  EXPECT_EQ(recorded.attribution->lines, (Lines{"connect", "subscribe"}));
+  EXPECT_THAT(recorded.main->Names(), testing::IsSupersetOf({"SESSION_START", "DAY_START"}));
+  EXPECT_THAT(recorded.main->properties, testing::Contains("sessions=1"));
+
+  GDPRManager::GrantConsent();
+  Pause();
+  EXPECT_EQ(Started().size(), 2U);
+  EXPECT_EQ(recorded.attribution->lines.size(), 4U) << "the return connects once more";
+}
+
 TEST_F(AnalyticsStartUpTest, WithoutTheAdsNothingStartsOrConnects) {
+  GDPRManager::GrantConsent();
   SetMode(platform::ServiceMode::Hang);
   Start(kStartUp);
   Wait(5);

@@ -5,6 +5,7 @@
 #include "framework/Ad/AdRevenuePaid.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
 #include "framework/Events/GameEvents.h"
+#include "framework/GDPR/GDPRManager.h"
 #include "framework/UserProperty/ModelUserProperty.h"
 #include "platform/desktop/online/FileAnalytics.h"
 #include "tests/support/AdsTest.h"
@@ -27,7 +28,7 @@ Properties ReadProperties(const std::string& file) {
 class UserPropertyApplierTest : public AdsTest {
  protected:
   void Start() {
-    Platform().GrantDataConsent();
+    GDPRManager::GrantConsent();
     AdsTest::Start();
   }
 
@@ -81,7 +82,7 @@ TEST_F(UserPropertyApplierTest, CountsCashAndAdsButNotGems) {
   EXPECT_EQ(TakeProperties(), expected);
 }
 
-TEST_F(UserPropertyApplierTest, CountsNothingBeforeTheRemoteServicesAreReady) {
+TEST_F(UserPropertyApplierTest, CountsNothingBeforeTheRemoteServicesAreReadyAndThePlayerHasConsented) {
   LoadScene("<node><UserPropertyApplier/></node>");
   Frames(10);
   GameEvents::OnEvent().Raise({.Name = EventKind::START});
@@ -89,6 +90,12 @@ TEST_F(UserPropertyApplierTest, CountsNothingBeforeTheRemoteServicesAreReady) {
 
   LoadScene(R"(<node><LocatorInit locatorSetUps="services/setUp"/></node>)");
   Frames(10);
+  GameEvents::OnEvent().Raise({.Name = EventKind::START});
+  EXPECT_EQ(ModelUserProperty::GetBattleCount(), 0);
+  EXPECT_EQ(GetModel<ModelUserProperty>().Data.SessionNumber, 0);
+
+  GDPRManager::GrantConsent();
+  EXPECT_EQ(GetModel<ModelUserProperty>().Data.SessionNumber, 1);
   GameEvents::OnEvent().Raise({.Name = EventKind::START});
   EXPECT_EQ(ModelUserProperty::GetBattleCount(), 1);
 }
