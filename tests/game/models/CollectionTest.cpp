@@ -98,6 +98,76 @@ TEST_F(CollectionTest, AnItemShownBeforeARestoreLevelsTheRestoredEntry) {
   EXPECT_EQ(model.Data.GetOwnedEquipment(Ring, 1)->Lv, 1);
 }
 
+TEST_F(CollectionTest, ASavedLevelOrCountOfCopiesThatNoDrawCouldGiveIsDamage) {
+  const struct {
+    bool (*isDamage)(std::string_view);
+    const char* stored;
+    bool expected;
+  } cases[] = {
+      {IsDamage<OwnedCardListData>,
+       R"({"OwnedCards": {"3": {"ID": 3, "Lv": 49}, "4": {"ID": 4, "Lv": 48, "Progress": 49},
+                                        "9999": {"ID": 9999}}})",
+       false},
+      {IsDamage<OwnedCardListData>, R"({"OwnedCards": {"3": {"ID": 3, "Lv": -2147483648}}})", true},
+      {IsDamage<OwnedCardListData>, R"({"OwnedCards": {"3": {"ID": 3, "Lv": 50}}})", true},
+      {IsDamage<OwnedCardListData>, R"({"OwnedCards": {"3": {"ID": 3, "Lv": 48, "Progress": 50}}})", true},
+      {IsDamage<OwnedCardListData>, R"({"OwnedCards": {"3": {"ID": 3, "Progress": -1}}})", true},
+      {IsDamage<OwnedCardListData>, R"({"OwnedCards": {"3": {"ID": 4}}})", true},
+      {IsDamage<OwnedCardListData>, R"({"OwnedCards": {"3": {"ID": 3, "Lv": "x"}}})", true},
+      {IsDamage<OwnedCardListData>, R"({"OwnedCards": [3]})", true},
+
+      {IsDamage<OwnedSkillListData>, R"({"Owneds": {"7": {"ID": 7, "Lv": 19}, "2": {"ID": 2}}, "Equipped": [7, 2]})",
+       false},
+      {IsDamage<OwnedSkillListData>, R"({"Owneds": {"7": {"ID": 7, "Lv": -2147483648}}})", true},
+      {IsDamage<OwnedSkillListData>, R"({"Owneds": {"7": {"ID": 7, "Lv": 20}}})", true},
+      {IsDamage<OwnedSkillListData>, R"({"Owneds": {"7": {"ID": 7, "Lv": 18, "Progress": 11}}})", true},
+      {IsDamage<OwnedSkillListData>, R"({"Owneds": {"7": {"ID": 7}}, "Equipped": [7, 7]})", true},
+      {IsDamage<OwnedSkillListData>, R"({"Owneds": {"7": {"ID": 7}}, "Equipped": [8]})", true},
+      {IsDamage<OwnedSkillListData>,
+       R"({"Owneds": {"1": {"ID": 1}, "2": {"ID": 2}, "3": {"ID": 3}, "4": {"ID": 4}}, "Equipped": [1, 2, 3, 4]})",
+       true},
+
+      {IsDamage<LevelOfGachaData>, R"({"Lv": 2, "Progress": 29})", false},
+      {IsDamage<LevelOfGachaData>, R"({"Lv": 100000})", false},
+      {IsDamage<LevelOfGachaData>, R"({"Lv": 2, "Progress": 30})", true},
+      {IsDamage<LevelOfGachaData>, R"({"Lv": 2147483647})", true},
+      {IsDamage<LevelOfGachaData>, R"({"Lv": 100001})", true},
+      {IsDamage<LevelOfGachaData>, R"({"Lv": -1})", true},
+      {IsDamage<LevelOfGachaData>, R"({"Progress": -1})", true},
+
+      {IsDamage<OwnedHeroData>, R"({"Heroes": {"0": {"ID": 0}, "3": {"ID": 3, "IsEquipped": true}},
+                                    "Equipments": {"5": {"1": {"ID": 1, "Lv": 10000, "Progress": 50015000}}}})",
+       false},
+      {IsDamage<OwnedHeroData>,
+       R"({"Heroes": {"0": {"ID": 0, "IsEquipped": true}, "3": {"ID": 3, "IsEquipped": true}}})", true},
+      {IsDamage<OwnedHeroData>, R"({"Heroes": {"5": {"ID": 6}}})", true},
+      {IsDamage<OwnedHeroData>, R"({"Equipments": {"9": {}}})", true},
+      {IsDamage<OwnedHeroData>, R"({"Equipments": {"5": {"1": {"ID": 1, "Lv": -2147483648}}}})", true},
+      {IsDamage<OwnedHeroData>, R"({"Equipments": {"5": {"1": {"ID": 1, "Lv": 10001}}}})", true},
+      {IsDamage<OwnedHeroData>, R"({"Equipments": {"5": {"1": {"ID": 1, "Progress": 50015001}}}})", true},
+      {IsDamage<OwnedHeroData>, R"({"Equipments": {"5": {"1": {"ID": 2}}}})", true},
+      {IsDamage<OwnedHeroData>,
+       R"({"Equipments": {"5": {"1": {"ID": 1, "IsEquipped": true}, "2": {"ID": 2, "IsEquipped": true}}}})", true},
+
+      {IsDamage<RuneProgressData>, R"({"_runeLevels": {"1": 3, "10": 1, "24": 0}})", false},
+      {IsDamage<RuneProgressData>, R"({"_runeLevels": {"1": 4}})", true},
+      {IsDamage<RuneProgressData>, R"({"_runeLevels": {"1": -1}})", true},
+      {IsDamage<RuneProgressData>, R"({"_runeLevels": {"99": 0}})", true},
+  };
+  for (const auto& [isDamage, stored, expected] : cases) EXPECT_EQ(isDamage(stored), expected) << stored;
+}
+
+TEST_F(CollectionTest, LevelsAndCopiesStopAtTheTopOfTheirRanges) {
+  OwnedHeroData owned;
+  owned.AddProgress(Ring, 1, 1).Progress = OwnedEquipmentSaveData::kMostCopies - 1;
+  EXPECT_EQ(owned.AddProgress(Ring, 1, 5).Progress, OwnedEquipmentSaveData::kMostCopies);
+
+  LevelOfGachaData draws;
+  draws.Lv = LevelOfGachaData::kMostLevel;
+  draws.Progress = draws.NeedCountForLvUp();
+  EXPECT_FALSE(draws.CanLvUp());
+}
+
 TEST_F(CollectionTest, ANewPlayerHasTheFirstHeroSelected) {
   HeroInfo first;
   GetData<HeroListInfo>().Items = {first};

@@ -1,5 +1,7 @@
 #include "game/Scripts/MasterDatas/Skills/RuneListInfo.h"
 
+#include <algorithm>
+
 #include "framework/Localize/Localizer.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "game/Scripts/MasterDatas/Lookup.h"
@@ -95,6 +97,14 @@ float RuneListInfo::GetRuneValue(const OrderedMap<int, int>& runeProgress, RuneT
     if (rune && rune->Rune->RuneType == runeType) total += rune->Rune->Value(level);
   }
   return total;
+}
+
+int RuneListInfo::MostLevelOf(int id) const {
+  int most = -1;
+  for (const RuneListPatternInfo& board : Patterns) {
+    if (const RuneInfo* rune = board.Find(id)) most = std::max(most, rune->Rune->MaxLevel);
+  }
+  return most;
 }
 
 const RuneListPatternInfo& RuneListInfo::ActivePattern() const {

@@ -82,6 +82,8 @@ class RuneListInfo : public Asset, public RuneListPatternInfo {
 
   /// The sum over the owned runes of a type. `runeProgress` gives levels by id; ids from another board count nothing.
   float GetRuneValue(const OrderedMap<int, int>& runeProgress, RuneType runeType) const;
+  /// The last level that any board gives the rune, whichever is active; -1 for a rune on none.
+  int MostLevelOf(int id) const;
 
   std::vector<RuneListPatternInfo> Patterns;
 

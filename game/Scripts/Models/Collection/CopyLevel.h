@@ -27,6 +27,22 @@ struct CopyLevel {
     return trial.Lv;
   }
 
+  /// The copies that would buy every level from this one up to `level`. The draws give none past those of the last.
+  int CopiesUpTo(int level) const {
+    Record trial = Self();
+    int copies = 0;
+    for (; trial.Lv < level; ++trial.Lv) copies += trial.NeedCountForLvUp();
+    return copies;
+  }
+
+ protected:
+  /// For a card or a skill, whose draws stop at the table's last level.
+  void CheckLevel(const Fields& f, int maxLevel) const {
+    f.Check(Lv >= 0 && Lv <= maxLevel && Progress >= 0 && Progress <= CopiesUpTo(maxLevel),
+            "the table has no such level, and no draw gives copies past its last");
+  }
+
+ public:
   int Lv = 0;        ///< From 0.
   int Progress = 0;  ///< Copies toward the next level.
 

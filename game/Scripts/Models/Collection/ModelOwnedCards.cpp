@@ -1,5 +1,9 @@
 #include "game/Scripts/Models/Collection/ModelOwnedCards.h"
 
+#include <algorithm>
+
+#include "game/Scripts/MasterDatas/Cards/CardListInfo.h"
+
 namespace vesk {
 namespace {
 
@@ -10,6 +14,13 @@ constexpr char kInitGachaKey[] = "InitGachaCards";
 void OwnedCardData::Describe(Fields& f) {
   f("ID", ID);
   CopyLevel::Describe(f);
+  CheckLevel(f, CardInfo::MaxLevel);
+}
+
+void OwnedCardListData::Describe(Fields& f) {
+  f("OwnedCards", OwnedCards);
+  f.Check(std::ranges::all_of(OwnedCards, [](const auto& entry) { return entry.first == entry.second.ID; }),
+          "a card is kept under its own id");
 }
 
 void ModelOwnedCards::Load() {

@@ -18,8 +18,10 @@ struct OwnedCardData : CopyLevel<OwnedCardData> {
   int ID;
 };
 
+/// Cards that the table lacks stay, and give nothing. A level or a count of copies that no draw could give counts as
+/// damage.
 struct OwnedCardListData {
-  void Describe(Fields& f) { f("OwnedCards", OwnedCards); }
+  void Describe(Fields& f);
 
   OrderedMap<int, OwnedCardData> OwnedCards;
 };

@@ -33,6 +33,19 @@ float SumOverEquipment(const OwnedHeroData& owned, ValueOf valueOf) {
 void OwnedHeroData::Describe(Fields& f) {
   f("Heroes", Heroes);
   f("Equipments", Equipments);
+  f.Check(std::ranges::all_of(Heroes, [](const auto& entry) { return entry.first == entry.second.ID; }) &&
+              std::ranges::count_if(Heroes, [](const auto& entry) { return entry.second.IsEquipped; }) <= 1,
+          "a hero is kept under its own id, and one at most fights");
+  f.Check(HasSixSlotsWornOnceEach(), "equipment is kept in one of the six slots under its own id, and one is worn");
+}
+
+bool OwnedHeroData::HasSixSlotsWornOnceEach() const {
+  return std::ranges::all_of(Equipments, [](const auto& slot) {
+    const auto& [kind, items] = slot;
+    return kind >= EquipmentSlot::Weapon && kind <= EquipmentSlot::Ring &&
+           std::ranges::all_of(items, [](const auto& entry) { return entry.first == entry.second.ID; }) &&
+           std::ranges::count_if(items, [](const auto& entry) { return entry.second.IsEquipped; }) <= 1;
+  });
 }
 
 OwnedHeroSaveData& OwnedHeroData::AddHero(int id) {
@@ -87,7 +100,8 @@ OwnedEquipmentSaveData& OwnedHeroData::AddProgress(EquipmentSlot slot, int id, i
   const bool isNew = !GetOwnedEquipment(slot, id);
   OwnedEquipmentSaveData& item = Equipments[slot][id];
   item.ID = id;
-  item.Progress += isNew ? std::max(count - 1, 0) : count;
+  const int copies = isNew ? std::max(count - 1, 0) : std::max(count, 0);
+  item.Progress += std::min(copies, OwnedEquipmentSaveData::kMostCopies - item.Progress);
   OnEquipmentValueChanged.Raise();
   return item;
 }

@@ -10,7 +10,8 @@
 
 namespace vesk {
 
-/// What is owned but missing from the tables stays in the save, and is left out of every view and sum.
+/// What is owned but missing from the tables stays in the save, and is left out of every view and sum. A level, a slot
+/// or a choice that no play could make counts as damage.
 struct OwnedHeroData {
   using SlotItems = OrderedMap<int, OwnedEquipmentSaveData>;
 
@@ -56,6 +57,9 @@ struct OwnedHeroData {
 
   Signal<> OnHeroValueChanged;
   Signal<> OnEquipmentValueChanged;
+
+ private:
+  bool HasSixSlotsWornOnceEach() const;
 };
 
 class ModelOwnedHero : public SaveModel<OwnedHeroData> {

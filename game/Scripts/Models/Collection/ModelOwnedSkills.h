@@ -18,7 +18,12 @@ struct OwnedSkillData : CopyLevel<OwnedSkillData> {
   int ID;
 };
 
+/// Skills that the table lacks stay, and are not shown. A level or a count of copies that no draw could give counts as
+/// damage.
 struct OwnedSkillListData {
+  /// The first slot, and one more at each of two stories.
+  static constexpr int kMostSlots = 3;
+
   void Describe(Fields& f);
 
   /// The caller checks that the skill is owned and a slot is free.
@@ -27,6 +32,9 @@ struct OwnedSkillListData {
 
   OrderedMap<int, OwnedSkillData> Owneds;
   std::vector<int> Equipped;
+
+ private:
+  bool HasOnlyOwnedSkillsEquipped() const;
 };
 
 class ModelOwnedSkills : public SaveModel<OwnedSkillListData> {

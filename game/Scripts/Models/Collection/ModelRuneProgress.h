@@ -10,7 +10,8 @@ namespace vesk {
 struct RuneProgressData {
   static constexpr int LEVEL_AT_UNLOCKED = 0;
 
-  void Describe(Fields& f) { f("_runeLevels", _runeLevels); }
+  /// A rune that no board holds, or a level past its last, counts as damage.
+  void Describe(Fields& f);
 
   bool IsUnlocked(int id) const { return _runeLevels.Contains(id); }
   int GetLevel(int id) const { return CountOf(_runeLevels, id); }

@@ -17,6 +17,8 @@ void OwnedEquipmentSaveData::Describe(Fields& f) {
   f("Progress", Progress);
   f("IsRead", IsRead);
   f("IsEquipped", IsEquipped);
+  f.Check(Lv >= 0 && Lv <= kMostLevel && Progress >= 0 && Progress <= kMostCopies,
+          "no piece of equipment reaches so high a level, or holds so many copies");
 }
 
 OwnedHeroSaveData& OwnedHero::Data() const { return _owner->Heroes.At(ID()); }

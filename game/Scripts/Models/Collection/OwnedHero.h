@@ -19,6 +19,11 @@ struct OwnedHeroSaveData {
 };
 
 struct OwnedEquipmentSaveData {
+  /// Each level takes one copy more than the one before, so this one takes fifty million copies, more than the dungeons
+  /// drop in a thousand years. Levels and copies stop here.
+  static constexpr int kMostLevel = 10'000;
+  static constexpr int kMostCopies = kMostLevel * (kMostLevel + 3) / 2;
+
   void Describe(Fields& f);
 
   int ID = 0;
@@ -77,7 +82,7 @@ class OwnedEquipment {
   std::string DescriptionPassive() const;
 
   int NeedCountForLvUp() const { return _info->NeedCountForLvUp(Lv()); }
-  bool CanLvUp() const { return Progress() >= NeedCountForLvUp(); }
+  bool CanLvUp() const { return Lv() < OwnedEquipmentSaveData::kMostLevel && Progress() >= NeedCountForLvUp(); }
   /// Does nothing without enough copies.
   void LvUp();
 
