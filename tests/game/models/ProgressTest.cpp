@@ -6,6 +6,7 @@
 #include "game/Scripts/Models/Progress/ModelDungeonProgress.h"
 #include "game/Scripts/Models/Progress/ModelEventProgress.h"
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
+#include "game/Scripts/Models/Progress/ModelStoryPackProgress.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "tests/support/ModelsTest.h"
 
@@ -91,6 +92,35 @@ TEST_F(ProgressTest, ASavedNumberThatNoTableCouldAnswerIsDamage) {
       {IsDamage<EventProgressData>, R"({"IAPBoostIdsForNext": [1, 2]})", false},
       {IsDamage<EventProgressData>, R"({"IAPBoostIdsForNext": [3]})", true},
       {IsDamage<EventProgressData>, R"({"IAPBoostIdsForNext": [-2147483648]})", true},
+      {IsDamage<PlayerDeckData>, R"({"LvOfEnergyChargeSpeed": 200, "LvOfCastleHP": 200})", false},
+      {IsDamage<PlayerDeckData>, R"({"LvOfEnergyChargeSpeed": 2147483647})", true},
+      {IsDamage<PlayerDeckData>, R"({"LvOfCastleHP": 201})", true},
+
+      {IsDamage<DungeonProgressData>, R"({"TodayKeyCounts": {"1": 2, "5": 3}, "TodayAdKeyCounts": {"4": 2},
+                                         "DungeonProgressions": {"2": 1}})",
+       false},
+      {IsDamage<DungeonProgressData>, R"({"TodayKeyCounts": {"6": 1}})", true},
+      {IsDamage<DungeonProgressData>, R"({"TodayKeyCounts": {"1": -1}})", true},
+      {IsDamage<DungeonProgressData>, R"({"TodayAdKeyCounts": {"1": 3}})", true},
+      {IsDamage<DungeonProgressData>, R"({"DungeonProgressions": {"0": 1}})", true},
+      {IsDamage<DungeonProgressData>, R"({"DungeonProgressions": {"1": -2147483648}})", true},
+      {IsDamage<DungeonProgressData>, R"({"DungeonProgressions": {"1": 2147483647}})", true},
+
+      {IsDamage<EventProgressData>, R"({"EventIndex": 9999999, "ClaimedRewardIndexes": [2, 0], "IAPBoostIds": [1, 2]})",
+       false},
+      {IsDamage<EventProgressData>, R"({"EventIndex": -2})", true},
+      {IsDamage<EventProgressData>, R"({"EventIndex": 2147483647})", true},
+      {IsDamage<EventProgressData>, R"({"ClaimedRewardIndexes": [0, 0]})", true},
+      {IsDamage<EventProgressData>, R"({"ClaimedRewardIndexes": [-1]})", true},
+      {IsDamage<EventProgressData>, R"({"ClaimedRewardIndexes": [99]})", true},
+      {IsDamage<EventProgressData>, R"({"IAPBoostIds": [1, 1]})", true},
+      {IsDamage<EventProgressData>, R"({"IAPBoostIds": [999]})", true},
+      {IsDamage<EventProgressData>, R"({"Progress": {"Battle": -1}})", true},
+
+      {IsDamage<StoryPackProgressData>, R"({"Delivered": [0, 7]})", false},
+      {IsDamage<StoryPackProgressData>, R"({"Delivered": [7, 7]})", true},
+      {IsDamage<StoryPackProgressData>, R"({"Delivered": [-1]})", true},
+      {IsDamage<StoryPackProgressData>, R"({"Delivered": [2147483647]})", true},
   };
   for (const auto& [isDamage, stored, expected] : cases) EXPECT_EQ(isDamage(stored), expected) << stored;
 }

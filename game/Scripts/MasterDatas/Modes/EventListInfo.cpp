@@ -1,6 +1,11 @@
 #include "game/Scripts/MasterDatas/Modes/EventListInfo.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/assets/Assets.h"
 #include "engine/assets/ContentCheck.h"
+#include "game/Scripts/MasterDatas/Modes/MedalListInfo.h"
 
 namespace vesk {
 
@@ -34,6 +39,16 @@ void EventInfo::Describe(Fields& f) {
 
 void EventListInfo::Check(ContentCheck& check) {
   for (const EventInfo& event : EventInfos) event.StoryInfo.CheckFrame(check);
+  // A finished event gives the medal of its place, which a save that the medals lack would take for damage.
+  for (const auto& asset : Assets::Get().All()) {
+    const auto* medals = dynamic_cast<const MedalListInfo*>(asset.get());
+    if (!medals) continue;
+    for (std::size_t place = 0; place < EventInfos.size(); ++place) {
+      const std::string key = "event_" + std::to_string(place);
+      check.Require(std::ranges::any_of(medals->List, [&key](const MedalData& medal) { return medal.SaveKey == key; }),
+                    GetSource(), "the medals have none for event " + std::to_string(place));
+    }
+  }
 }
 
 int EventListInfo::GetEventIndex(int index) const {

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/core/Format.h"
+#include "framework/Architecture/MasterData.h"
 #include "framework/Util/DTTM.h"
+#include "game/Scripts/MasterDatas/Missions/HeroMissionDataList.h"
 
 namespace vesk {
 
@@ -28,6 +30,18 @@ std::string HeroMissionProgressData::GetTimeStr() const {
 void HeroMissionProgressDatas::Describe(Fields& f) {
   f("PlayDate", PlayDate);
   f("List", List);
+  f.Check(PlayDate == PlayDate.Date(), "the day of the last look is a midnight");
+  const auto& table = GetData<HeroMissionDataList>().List;
+  f.Check(std::ranges::all_of(List,
+                              [&table](const auto& entry) {
+                                const auto& [id, mission] = entry;
+                                const auto& heroes = mission.HeroList;
+                                return std::ranges::any_of(table, [id](const auto& row) { return row.ID == id; }) &&
+                                       !heroes.empty() && std::ranges::all_of(heroes, [&heroes](int hero) {
+                                         return std::ranges::count(heroes, hero) == 1;
+                                       });
+                              }),
+          "the table has no such mission, or it was started without heroes or with one twice");
 }
 
 void HeroMissionProgressDatas::Add(int id, HeroMissionProgressData data) {

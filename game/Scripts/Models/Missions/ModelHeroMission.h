@@ -23,6 +23,7 @@ struct HeroMissionProgressData {
   bool IsHide = false;     ///< The result has been collected or dismissed.
 };
 
+/// A saved mission that the table lacks, or one that no heroes could have been sent on, counts as damage.
 struct HeroMissionProgressDatas {
   void Describe(Fields& f);
 

@@ -8,7 +8,14 @@
 
 namespace vesk {
 
+/// A saved medal that the medal table lacks, or a count or a time that no race or event could give, counts as damage.
 struct MedalDatas {
+  /// A race and an event come once a week, so this many of one medal would take twenty thousand years. The counts stop
+  /// here.
+  static constexpr int kMostMedals = 1'000'000;
+  /// Longer than any event lasts. A clock set back or on can make a time that no player spent, which stops at the ends.
+  static constexpr int kMostMinutes = 365 * 24 * 60;
+
   void Describe(Fields& f);
 
   OrderedMap<std::string, int> NumData;
@@ -19,7 +26,7 @@ class ModelMedal : public SaveModel<MedalDatas> {
  public:
   ModelMedal() : SaveModel("Medal") {}
 
-  void AddMedal(const std::string& key) { ++Data.NumData[key]; }
+  void AddMedal(const std::string& key);
   void AddMedal(const std::string& key, int minutes);
 
   int GetMedal(const std::string& key) const { return CountOf(Data.NumData, key); }

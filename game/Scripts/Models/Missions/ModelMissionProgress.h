@@ -6,6 +6,7 @@
 
 namespace vesk {
 
+/// A saved mission that the table lacks, or an amount below nought, counts as damage.
 struct MissionProgressData {
   void Describe(Fields& f);
 

@@ -13,6 +13,8 @@ void SpeedUpStateData::Describe(Fields& f) {
   f("SpeedUpType", SpeedUpType);
   f("LeftTime", LeftTime);
   f("IsFast", IsFast);
+  f.Check(SpeedUpType >= SpeedUpType::None && SpeedUpType <= SpeedUpType::Permanent, "there is no such speed-up");
+  f.Check(LeftTime >= 0 && LeftTime <= kMostLeftTime, "no ads could have earned so much time");
 }
 
 bool SpeedUpStateData::IsActive() {
@@ -36,7 +38,8 @@ void SpeedUpStateData::SpendTime(float time) {
 }
 
 void SpeedUpStateData::SetLimited(float time) {
-  if (SpeedUpType != SpeedUpType::Permanent) SetType(SpeedUpType::Limited, std::max(LeftTime, 0.0F) + time);
+  if (SpeedUpType != SpeedUpType::Permanent)
+    SetType(SpeedUpType::Limited, std::min(std::max(LeftTime, 0.0F) + time, kMostLeftTime));
   ChangeSpeed(true);
 }
 

@@ -8,8 +8,12 @@ namespace vesk {
 
 enum class SpeedUpType { None = 0, Limited = 1, Permanent = 2 };
 
+/// A saved kind that is none of the three, or a time left that no ads could have earned, counts as damage.
 class SpeedUpStateData {
  public:
+  /// Each ad earns five minutes, so this is some three million of them, thirty years of speed. The time stops here.
+  static constexpr float kMostLeftTime = 1e9F;
+
   void Describe(Fields& f);
 
   /// Whether the player has come far enough to be offered the feature.

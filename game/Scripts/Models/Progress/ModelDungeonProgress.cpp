@@ -1,20 +1,41 @@
 #include "game/Scripts/Models/Progress/ModelDungeonProgress.h"
 
+#include <algorithm>
 #include <array>
 
+#include "framework/Architecture/MasterData.h"
 #include "framework/Architecture/Models/Counts.h"
 #include "framework/Architecture/Models/Wallet/ModelInventory.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/Util/DTTM.h"
+#include "game/Scripts/MasterDatas/Dungeons/DungeonListInfo.h"
 
 namespace vesk {
 namespace {
 
-InventoryItemKind KeyOf(int dungeonId) {
-  using enum InventoryItemKind;
-  static constexpr std::array kInventoryItemKinds = {DungeonRushKey, DungeonLegendKey, DungeonBossKey, DungeonDailyKey,
-                                                     DungeonDailyKey};
-  return kInventoryItemKinds.at(static_cast<std::size_t>(dungeonId - 1));
+using enum InventoryItemKind;
+/// By dungeon id, from 1.
+constexpr std::array kInventoryItemKinds = {DungeonRushKey, DungeonLegendKey, DungeonBossKey, DungeonDailyKey,
+                                            DungeonDailyKey};
+
+InventoryItemKind KeyOf(int dungeonId) { return kInventoryItemKinds.at(static_cast<std::size_t>(dungeonId - 1)); }
+
+bool IsDungeon(int id) { return id >= 1 && id <= std::ssize(kInventoryItemKinds); }
+
+/// Whether every entry is a dungeon's, with a count from 0 to `most`.
+bool AreCounts(const OrderedMap<int, int>& counts, int most) {
+  return std::ranges::all_of(counts, [most](const auto& entry) {
+    return IsDungeon(entry.first) && entry.second >= 0 && entry.second <= most;
+  });
+}
+
+/// The daily dungeon's id stands for a different dungeon each weekday, so its progress may be that of any.
+int MostLevels() {
+  int most = 0;
+  for (const DungeonLevelsInfo& dungeon : GetData<DungeonListInfo>().DungeonLevelsInfos) {
+    most = std::max(most, static_cast<int>(dungeon.DungeonLevelDatas.size()));
+  }
+  return most;
 }
 
 }  // namespace
@@ -24,6 +45,9 @@ void DungeonProgressData::Describe(Fields& f) {
   f("TodayKeyCounts", TodayKeyCounts);
   f("TodayAdKeyCounts", TodayAdKeyCounts);
   f("DungeonProgressions", DungeonProgressions);
+  f.Check(AreCounts(TodayKeyCounts, kMostRunsADay) && AreCounts(TodayAdKeyCounts, MaxAdKeyCount()),
+          "no dungeon can be run so often in a day");
+  f.Check(AreCounts(DungeonProgressions, MostLevels()), "no dungeon has so many levels");
 }
 
 int DungeonProgressData::MaxKeyCount() { return GameConstant::Get().KeyMaxCount; }

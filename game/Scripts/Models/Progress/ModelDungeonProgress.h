@@ -6,8 +6,12 @@
 
 namespace vesk {
 
-/// Every `id` is a dungeon's, from 1 to 5.
+/// Every `id` is a dungeon's, from 1 to 5. A saved count that no day could hold, or a level that no dungeon has, counts
+/// as damage.
 struct DungeonProgressData {
+  /// The seconds of a day: no run takes less than one.
+  static constexpr int kMostRunsADay = 86'400;
+
   void Describe(Fields& f);
 
   static int MaxKeyCount();

@@ -9,7 +9,11 @@ namespace vesk {
 
 struct EventBoostData;
 
+/// A saved place in the rotation, a mission or a boost that no event could give counts as damage.
 struct EventProgressData : TimedModeProgress {
+  /// An event comes once a week, so this many would take two hundred thousand years.
+  static constexpr int kMostEvents = 10'000'000;
+
   void Describe(Fields& f);
 
   bool IsEventTime() const { return IsEventOpen(); }

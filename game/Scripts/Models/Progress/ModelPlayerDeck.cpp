@@ -14,6 +14,8 @@ void PlayerDeckData::Describe(Fields& f) {
   f("LvOfCastleHP", LvOfCastleHP);
   f.Check(SoldierGrade >= 0 && LvOfEnergyChargeSpeed >= 0 && LvOfCastleHP >= 0,
           "no table has a rank or a level below 0");
+  f.Check(LvOfEnergyChargeSpeed <= kMostUpgradeLevel && LvOfCastleHP <= kMostUpgradeLevel,
+          "no upgrade could be bought so often");
   f.Check(SoldierGrade < StoryListInfo::kRanksPerStory, "no story has so many ranks");
   f.Check(IsSoldierUnlocked(0), "an army without its first soldier could never fight");
   f.Check(HasOnlyTheSoldiersOfARank(), "a rank has only three soldiers, each unlocked once");
@@ -35,12 +37,12 @@ void PlayerDeckData::SetRank(int rank) {
 }
 
 void PlayerDeckData::LvOfEnergyChargeSpeedUp() {
-  ++LvOfEnergyChargeSpeed;
+  LvOfEnergyChargeSpeed = std::min(LvOfEnergyChargeSpeed + 1, kMostUpgradeLevel);
   OnLvOfEnergyChargeSpeedUp.Raise();
 }
 
 void PlayerDeckData::LvOfCastleHPUp() {
-  ++LvOfCastleHP;
+  LvOfCastleHP = std::min(LvOfCastleHP + 1, kMostUpgradeLevel);
   OnLvOfCastleHPUp.Raise();
 }
 

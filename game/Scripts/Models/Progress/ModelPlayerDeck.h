@@ -11,6 +11,10 @@ namespace vesk {
 /// The callers know the highest rank and level; nothing here checks a bound. A saved one that no table could answer
 /// counts as damage.
 struct PlayerDeckData {
+  /// Prices rise by a fifth to two fifths a level, so the 200th of either upgrade costs more than 10^15 coins; not far
+  /// past it a price would leave what its arithmetic holds. The levels stop here.
+  static constexpr int kMostUpgradeLevel = 200;
+
   void Describe(Fields& f);
 
   /// Every change of rank locks all soldiers but the first, clears both upgrades and raises `OnRankUp`.

@@ -6,12 +6,22 @@
 
 #include "engine/core/Signal.h"
 #include "framework/Architecture/Models/SaveModel.h"
+#include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 
 namespace vesk {
 
 class StoryPackProgressData {
  public:
-  void Describe(Fields& f) { f("Delivered", _delivered); }
+  /// A story that no one could reach, or one that has had its pack twice, counts as damage.
+  void Describe(Fields& f) {
+    f("Delivered", _delivered);
+    f.Check(std::ranges::all_of(_delivered,
+                                [this](int story) {
+                                  return story >= 0 && story < LevelOfStageData::kMostStories &&
+                                         std::ranges::count(_delivered, story) == 1;
+                                }),
+            "no story has had its pack twice");
+  }
 
   bool HasDelivered(int storyIndex) const { return std::ranges::count(_delivered, storyIndex) > 0; }
 
