@@ -19,6 +19,7 @@
 #include "game/Scripts/Models/Missions/ModelHeroMission.h"
 #include "game/Scripts/PopUps/Heroes/PopUpHeroGachaResult.h"
 #include "game/Scripts/Progression/Heroes/HeroTileView.h"
+#include "game/Scripts/Progression/PaidDraw.h"
 
 namespace vesk {
 namespace {
@@ -29,6 +30,13 @@ double Potions() { return GetModel<ModelWalletDouble>().GetCount(CurrencyKindDou
 bool HasHeroToDraw() {
   return std::ranges::any_of(GetData<HeroListInfo>().Items,
                              [](const Ref<HeroInfo>& hero) { return !Heroes().Heroes.Contains(hero->ID()); });
+}
+
+std::vector<HeroGachaResult> DrawAndAddHero() {
+  const HeroInfo* drawn = PopUpHeroList::DrawHero();
+  if (!drawn) return {};
+  Heroes().AddHero(drawn->ID());
+  return {HeroGachaResult{drawn}};
 }
 
 }  // namespace
@@ -142,23 +150,14 @@ const HeroInfo* PopUpHeroList::DrawHero() {
 }
 
 void PopUpHeroList::Gacha() {
-  auto& wallet = GetModel<ModelWalletDouble>();
-  const double cost = GameConstant::Get().HeroGachaCost;
-  // Potions are taken only for a draw that can give a hero.
-  if (!HasHeroToDraw() || !wallet.TryUse(CurrencyKindDouble::Potion, cost)) return;
-  const HeroInfo& drawn = *DrawHero();
-  Heroes().AddHero(drawn.ID());
-  // The hero and the potions reach the disk in one commit, before anything is shown: a player who quits during the
-  // reveal keeps the hero and has paid once.
-  GetModel<ModelOwnedHero>().Save();
-  wallet.Save();
-  Models::Instance()->Save();
-
-  PopUpManager& popUps = *PopUpManager::Instance();
-  const Ref<PopUpHeroGachaResult> result = popUps.Get<PopUpHeroGachaResult>(PopUpKey::HERO_GACHA_RESULT);
-  result->Open();
-  result->ShowResult({HeroGachaResult{&drawn}});
-  UpdateView();
+  const std::vector<HeroGachaResult> drawn = DrawPaid<PopUpHeroGachaResult>(PaidDrawOrder<HeroGachaResult>{
+      .currency = CurrencyKindDouble::Potion,
+      .price = GameConstant::Get().HeroGachaCost,
+      .draw = &DrawAndAddHero,
+      .save = [] { GetModel<ModelOwnedHero>().Save(); },
+      .resultKey = PopUpKey::HERO_GACHA_RESULT,
+  });
+  if (!drawn.empty()) UpdateView();
 }
 
 }  // namespace vesk

@@ -12,7 +12,6 @@
 #include "framework/Architecture/MasterData.h"
 #include "framework/Architecture/Models/Models.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
-#include "framework/EventSystem/EventManager.h"
 #include "framework/Localize/Localizer.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/Util/DoubleExtentions.h"
@@ -21,6 +20,7 @@
 #include "game/Scripts/Models/Collection/ModelLevelOfGacha.h"
 #include "game/Scripts/Models/Collection/ModelOwnedCards.h"
 #include "game/Scripts/PopUps/Cards/PopUpCardGachaResult.h"
+#include "game/Scripts/Progression/PaidDraw.h"
 #include "game/Scripts/UIs/Widgets/LockNotice.h"
 
 namespace vesk {
@@ -123,22 +123,23 @@ std::vector<CardData> DrawTimes(int count, int rarity) {
   return drawn;
 }
 
-/// The copies, the draw level, the scripted list and the gems reach the disk in one commit, before anything is
-/// shown: a player who quits during the reveal keeps what was drawn and has paid for it once.
+std::vector<CardData> DrawAmounts(const std::vector<CardAmountKeyValue>& amounts) {
+  std::vector<CardData> drawn;
+  for (const auto& [rarity, count] : amounts) std::ranges::move(DrawTimes(count, rarity), std::back_inserter(drawn));
+  return drawn;
+}
+
+/// The copies, the draw level and the scripted list; the gems go with them.
 void SaveDraw() {
   Cards().Save();
   GetModel<ModelLevelOfGacha>().Save();
-  GetModel<ModelWalletDouble>().Save();
-  Models::Instance()->Save();
 }
 
-void ShowResult(const std::vector<CardData>& cards, PopUpBase::Callback onClose) {
-  PopUpManager& popUps = *PopUpManager::Instance();
-  popUps.Open(PopUpKey::GACHA_RESULT, std::move(onClose));
-  if (const Ref<PopUpCardGachaResult> result = popUps.Get<PopUpCardGachaResult>(PopUpKey::GACHA_RESULT)) {
-    result->ShowResult(cards);
-  }
+void ShowResult(const std::vector<CardData>& cards, PopUpBase::Callback onClose = {}) {
+  ShowDraw<PopUpCardGachaResult>(cards, SaveDraw, PopUpKey::GACHA_RESULT, std::move(onClose));
 }
+
+void AnswerAllMaxed(Node& answerAt) { LockNotice::Answer(answerAt, Localizer::Localize("card_draw_all_maxed")); }
 
 }  // namespace
 
@@ -184,40 +185,27 @@ CardData CardGachaManager::CreateDrawCardData(const CardInfo& card, int rarity) 
 }
 
 void CardGachaManager::DrawCards(const std::vector<CardAmountKeyValue>& amounts) {
-  std::vector<CardData> drawn;
-  for (const auto& [rarity, count] : amounts) {
-    std::ranges::move(DrawTimes(count, rarity), std::back_inserter(drawn));
-  }
-  if (drawn.empty()) return;
-  SaveDraw();
-  ShowResult(drawn, {});
+  std::vector<CardData> drawn = DrawAmounts(amounts);
+  if (!drawn.empty()) ShowResult(drawn);
 }
 
 bool CardGachaManager::DrawForGems(const std::vector<CardAmountKeyValue>& amounts, double price, Node& answerAt,
                                    const std::function<void()>& onPaid) {
-  auto& wallet = GetModel<ModelWalletDouble>();
-  if (!wallet.CanUse(CurrencyKindDouble::Gem, price)) {
-    wallet.TryUse(CurrencyKindDouble::Gem, price);
-    return false;
-  }
-  std::vector<CardData> drawn;
-  for (const auto& [rarity, count] : amounts) std::ranges::move(DrawTimes(count, rarity), std::back_inserter(drawn));
-  if (drawn.empty()) {
-    LockNotice::Answer(answerAt, Localizer::Localize("card_draw_all_maxed"));
-    return false;
-  }
-  wallet.TryUse(CurrencyKindDouble::Gem, price);
-  if (onPaid) onPaid();
-  SaveDraw();
-  ShowResult(drawn, {});
-  return true;
+  const std::vector<CardData> drawn = DrawPaid<PopUpCardGachaResult>(PaidDrawOrder<CardData>{
+      .currency = CurrencyKindDouble::Gem,
+      .price = price,
+      .draw = [&amounts] { return DrawAmounts(amounts); },
+      .save = SaveDraw,
+      .answerNothing = [&answerAt] { AnswerAllMaxed(answerAt); },
+      .onPaid = onPaid,
+      .resultKey = PopUpKey::GACHA_RESULT,
+  });
+  return !drawn.empty();
 }
 
 void CardGachaManager::GachaOne() {
   std::vector<CardData> drawn = DrawTimes(1, -1);
-  if (drawn.empty()) return;
-  SaveDraw();
-  ShowResult(drawn, {});
+  if (!drawn.empty()) ShowResult(drawn);
 }
 
 void CardGachaManager::Woke() {
@@ -244,26 +232,20 @@ void CardGachaManager::Gacha() { PaidDraw(1, GameConstant::Get().NeedGemToBuyCar
 
 void CardGachaManager::Gacha10() { PaidDraw(kTenDraw, GameConstant::Get().NeedGemToBuyCard10, *_gacha10, OnGacha10()); }
 
-void CardGachaManager::PaidDraw(int count, int price, Button& button, Signal<>& onDone) {
-  auto& wallet = GetModel<ModelWalletDouble>();
-  if (!wallet.CanUse(CurrencyKindDouble::Gem, price)) {
-    // The wallet's refusal opens the way to the shop, as for every price in gems.
-    wallet.TryUse(CurrencyKindDouble::Gem, price);
-    return;
-  }
-  const bool isFirst = Cards().Data.OwnedCards.empty();
-  _dummy = DrawTimes(count, -1);
-  // Gems are taken only for a draw that gives something.
-  if (_dummy.empty()) {
-    LockNotice::Answer(button.GetNode(), Localizer::Localize("card_draw_all_maxed"));
-    return;
-  }
-  wallet.TryUse(CurrencyKindDouble::Gem, price);
-  SaveDraw();
+void CardGachaManager::PaidDraw(int count, double price, Button& button, Signal<>& onDone) {
+  _dummy = DrawPaid<PopUpCardGachaResult>(PaidDrawOrder<CardData>{
+      .currency = CurrencyKindDouble::Gem,
+      .price = price,
+      .draw = [count] { return DrawTimes(count, -1); },
+      .save = SaveDraw,
+      .answerNothing = [&button] { AnswerAllMaxed(button.GetNode()); },
+      .resultKey = PopUpKey::GACHA_RESULT,
+      .isFirst = Cards().Data.OwnedCards.empty(),
+      .firstDrawEvent = "DrawFirstCardGacha",
+      .firstCloseEvent = "EndFirstCardGacha",
+  });
+  if (_dummy.empty()) return;
   SetGachaLv();
-  ShowResult(_dummy, isFirst ? PopUpBase::Callback([] { Ev::EventManager::TriggerEvent("EndFirstCardGacha"); })
-                             : PopUpBase::Callback());
-  if (isFirst) Ev::EventManager::TriggerEvent("DrawFirstCardGacha");
   onDone.Raise();
 }
 

@@ -50,7 +50,7 @@ class CardGachaManager : public Component {
   void Enabled() override;
   void Disabled() override;
 
-  void PaidDraw(int count, int price, Button& button, Signal<>& onDone);
+  void PaidDraw(int count, double price, Button& button, Signal<>& onDone);
   void RefreshOnWallet();
 
   Ref<Node> _arrowObj;

@@ -6,17 +6,15 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/Architecture/MasterData.h"
-#include "framework/Architecture/Models/Models.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
-#include "framework/EventSystem/EventManager.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/Util/DoubleExtentions.h"
 #include "framework/Util/ShuffleExtensions.h"
 #include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
 #include "game/Scripts/Models/Collection/ModelOwnedSkills.h"
 #include "game/Scripts/PopUps/Skills/PopUpSkillGachaResult.h"
+#include "game/Scripts/Progression/PaidDraw.h"
 
 namespace vesk {
 namespace {
@@ -70,21 +68,8 @@ std::vector<SkillData> DrawTimes(int count) {
   return drawn;
 }
 
-/// The skills and the potions reach the disk in one commit, before anything is shown: a player who quits during the
-/// reveal keeps what was drawn and has paid for it once.
-void SaveDraw() {
-  Skills().Save();
-  Wallet().Save();
-  Models::Instance()->Save();
-}
-
-void ShowResult(const std::vector<SkillData>& skills, PopUpBase::Callback onClose) {
-  PopUpManager& popUps = *PopUpManager::Instance();
-  popUps.Open(PopUpKey::GACHA_RESULT_SKILL, std::move(onClose));
-  if (const Ref<PopUpSkillGachaResult> result = popUps.Get<PopUpSkillGachaResult>(PopUpKey::GACHA_RESULT_SKILL)) {
-    result->ShowResult(skills);
-  }
-}
+/// The skills; the potions go with them.
+void SaveDraw() { Skills().Save(); }
 
 }  // namespace
 
@@ -148,19 +133,19 @@ void SkillGachaManager::Gacha10() {
   PaidDraw(kTenDraw, GameConstant::Get().NeedPotionToBuySkill10, false, OnGacha10());
 }
 
-void SkillGachaManager::PaidDraw(int count, int price, bool mayBeFirst, Signal<>& onDone) {
-  _dummy.clear();
-  if (!Wallet().CanUse(CurrencyKindDouble::Potion, price)) return;
-  const bool isFirst = mayBeFirst && Skills().Data.Owneds.empty();
-  _dummy = DrawTimes(count);
-  // Potions are taken only for a draw that gives something.
+void SkillGachaManager::PaidDraw(int count, double price, bool mayBeFirst, Signal<>& onDone) {
+  _dummy = DrawPaid<PopUpSkillGachaResult>(PaidDrawOrder<SkillData>{
+      .currency = CurrencyKindDouble::Potion,
+      .price = price,
+      .draw = [count] { return DrawTimes(count); },
+      .save = SaveDraw,
+      .resultKey = PopUpKey::GACHA_RESULT_SKILL,
+      .isFirst = mayBeFirst && Skills().Data.Owneds.empty(),
+      .firstDrawEvent = "DrawFirstSkillGacha",
+      .firstCloseEvent = "EndFirstSkillGacha",
+  });
   if (_dummy.empty()) return;
-  Wallet().TryUse(CurrencyKindDouble::Potion, price);
-  SaveDraw();
-  ShowResult(_dummy, isFirst ? PopUpBase::Callback([] { Ev::EventManager::TriggerEvent("EndFirstSkillGacha"); })
-                             : PopUpBase::Callback());
   _gemCount->SetText(ToText(Potions()));
-  if (isFirst) Ev::EventManager::TriggerEvent("DrawFirstSkillGacha");
   onDone.Raise();
 }
 
@@ -168,8 +153,7 @@ void SkillGachaManager::Gacha500() {
   _dummy = DrawTimes(kTestDraws);
   if (_dummy.empty()) return;
   Wallet().TryUse(CurrencyKindDouble::Potion, GameConstant::Get().NeedPotionToBuySkill10);
-  SaveDraw();
-  ShowResult(_dummy, {});
+  ShowDraw<PopUpSkillGachaResult>(_dummy, SaveDraw, PopUpKey::GACHA_RESULT_SKILL);
   _gemCount->SetText(ToText(Potions()));
   OnGacha10().Raise();
 }

@@ -37,7 +37,7 @@ class SkillGachaManager : public Component {
  private:
   void Woke() override;
 
-  void PaidDraw(int count, int price, bool mayBeFirst, Signal<>& onDone);
+  void PaidDraw(int count, double price, bool mayBeFirst, Signal<>& onDone);
   void OnWalletChanged(CurrencyKindDouble kind, double before, double after);
   void Refresh();
 
