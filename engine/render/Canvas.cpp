@@ -28,6 +28,14 @@ void Canvas::Amend(DrawState& state) const {
   if (_isRoot || _overrideSorting) state.canvasOrder = _sortingOrder;
 }
 
+int SheetOrderOf(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    const Canvas* canvas = at->Find<Canvas>();
+    if (canvas && (canvas->IsRoot() || canvas->OverrideSorting())) return canvas->SortingOrder();
+  }
+  return 0;
+}
+
 void Canvas::FitToView() {
   const Vec2 size = View::Current().DesignSize();
   if (GetNode().Size() != size) GetNode().SetSize(size);

@@ -32,4 +32,8 @@ class Canvas : public Visual {
   bool _isRoot = false;
 };
 
+/// The order of the sheet that `node` is drawn on now: that of the nearest canvas at or above it that is a root or is
+/// drawn at its own order, as the drawing takes it. 0 under no canvas.
+int SheetOrderOf(const Node& node);
+
 }  // namespace vesk

@@ -10,19 +10,6 @@
 #include "game/Tutorial/TutorialFingerAndText.h"
 
 namespace vesk {
-namespace {
-
-/// The order at which the node is drawn now.
-int DrawnOrder(const Node& node) {
-  for (const Node* at = &node; at; at = at->Parent()) {
-    const Canvas* canvas = at->Find<Canvas>();
-    if (canvas && (canvas->IsRoot() || canvas->OverrideSorting())) return canvas->SortingOrder();
-  }
-  return 0;
-}
-
-}  // namespace
-
 void TutorialActionTap::Describe(Fields& f) {
   TutorialActionBase::Describe(f);
   f("Targets", Targets);
@@ -49,7 +36,7 @@ void TutorialActionTap::_Execute() {
   if (targets.empty()) return;
   // A control that is drawn above the lock already, as in a pop-up, is lifted over its own sheet, never lowered.
   int order = LiftedOrder;
-  for (const Ref<Node>& target : targets) order = std::max(order, DrawnOrder(*target) + 1);
+  for (const Ref<Node>& target : targets) order = std::max(order, SheetOrderOf(*target) + 1);
   for (int i = 0; i < std::ssize(targets); ++i) {
     Node& target = *targets[i];
     TargetGraphic graphic;

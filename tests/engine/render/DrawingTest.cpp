@@ -110,11 +110,15 @@ TEST_F(DrawingTest, OrderFollowsCanvasesThenGroupsThenDepthThenTheTree) {
     </node>
     <node name="sky"><Canvas order="-5"/><Image/></node>)");
   EXPECT_THAT(DrawOrder(), ElementsAre("sky", "far", "near", "hat", "top", "hud", "lifted", "last"));
+  EXPECT_EQ(SheetOrderOf(At("lifted")), 5);
+  EXPECT_EQ(SheetOrderOf(At("hat")), 0);
 
   Canvas& lift = At("lifted").Add<Canvas>();
   lift.SetSortingOrder(999);
+  EXPECT_EQ(SheetOrderOf(At("lifted")), 5) << "an inner canvas takes the order of its sheet until it sets its own";
   lift.SetOverrideSorting(true);
   EXPECT_EQ(DrawOrder().back(), "lifted");
+  EXPECT_EQ(SheetOrderOf(At("lifted")), 999);
   EXPECT_EQ(At("lifted").Scale(), (Vec2{1, 1}));
   lift.Destroy();
   EXPECT_EQ(DrawOrder().back(), "last");

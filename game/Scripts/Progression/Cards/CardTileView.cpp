@@ -23,15 +23,6 @@ constexpr int kStarsOverRarity = 2;
 /// How far above the rest of its sheet a card's copies are drawn while it lies face down.
 constexpr int kCountOverSheet = 2;
 
-/// The order of the sheet that the node is drawn on now.
-int SheetOrder(const Node& node) {
-  for (const Node* at = &node; at; at = at->Parent()) {
-    const Canvas* canvas = at->Find<Canvas>();
-    if (canvas && (canvas->IsRoot() || canvas->OverrideSorting())) return canvas->SortingOrder();
-  }
-  return 0;
-}
-
 }  // namespace
 
 void CardTileView::Describe(Fields& f) {
@@ -109,7 +100,7 @@ void CardTileView::SetViewCardPackEffect() {
   Canvas* canvas = count.Find<Canvas>();
   if (!canvas) canvas = &count.Add<Canvas>();
   canvas->SetOverrideSorting(true);
-  canvas->SetSortingOrder(SheetOrder(GetNode()) + kCountOverSheet);
+  canvas->SetSortingOrder(SheetOrderOf(GetNode()) + kCountOverSheet);
   _animator->SetTrigger("white");
 }
 
