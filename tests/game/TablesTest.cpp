@@ -179,6 +179,14 @@ TEST_F(Tables, AnEventsStoryHasTheBattlesAndRanksThatTheScreensAndSavesCountOn) 
   EXPECT_THAT(ContentCheck::Run(), Contains(HasSubstr("a story has 6 battles")));
 }
 
+TEST_F(Tables, ADungeonWhosePictureIsNotDrawnWideForItsTileIsNamed) {
+  WriteContent("tables/tall-picture.json", R"({"type": "DungeonListInfo", "DungeonLevelsInfos": [
+      {"DungeonId": 1, "DungeonThumbnail": "backgrounds/dungeons/crystal-mines",
+       "DungeonLevelDatas": ["dungeons/crystal-mines-1"]}]})");
+  EXPECT_THAT(ContentCheck::Run(),
+              Contains(AllOf(HasSubstr("tall-picture.json:"), HasSubstr("twice as wide as tall"))));
+}
+
 TEST_F(Tables, ARaceNeedsANameForEveryRivalAndARewardForEveryPlace) {
   WriteContent("tables/few-names.json", R"({"type": "PlayerNameListInfo", "Names": ["Ana", "Bo"]})");
   WriteContent("tables/few-rewards.json", R"({"type": "RaceRewardListInfo", "Rewards": [50, 20]})");

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kUsualDailyPosition = 3;
 constexpr int kMondayWednesdayFridayPosition = 4;
+/// A tile on the dungeon screen is from two and a half to nearly five times as wide as tall, and shows the middle of
+/// its picture; a picture that is not wide shows a strip of sky.
+constexpr float kLeastThumbnailWidthPerHeight = 2;
 
 }  // namespace
 
@@ -32,6 +35,9 @@ void DungeonLevelsInfo::Describe(Fields& f) {
   f("CanReplayLevel", CanReplayLevel);
   f("CanUnlock", CanUnlock);
   f.Check(!DungeonLevelDatas.empty(), "a dungeon needs a level");
+  const Vec2 thumbnail = DungeonThumbnail.Size();
+  f.Check(!DungeonThumbnail || thumbnail.x >= kLeastThumbnailWidthPerHeight * thumbnail.y,
+          "a dungeon's picture is drawn for its tile, at least twice as wide as tall");
 }
 
 DungeonLevelData& DungeonLevelsInfo::GetDungeonLevelInfo(int level) const {
