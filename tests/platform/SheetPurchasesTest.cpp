@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/MainThread.h"
+#include "platform/desktop/storage/SaveDatabase.h"
 #include "platform/desktop/storage/SqliteStorage.h"
 #include "tools/support/TempFolder.h"
 
@@ -149,19 +150,59 @@ TEST(SheetPurchases, WhatWasPaidWhileTheStoreHungComesOnceItAnswersAgain) {
   EXPECT_EQ(run.delivered.size(), 1U);
 }
 
-TEST(SheetPurchases, AnUnreadableLedgerIsForgottenRatherThanStoppingTheGame) {
+TEST(SheetPurchases, ALedgerThatThisStoreCouldNotHaveWrittenIsDamageAndTheSparesTakesItsPlace) {
+  const char* const ledgers[] = {
+      R"("plenty")",
+      "[]",
+      "{}",
+      R"({"last": -1, "unfinished": [], "owned": []})",
+      R"({"last": 1.5, "unfinished": [], "owned": []})",
+      R"({"last": 4294967296, "unfinished": [], "owned": []})",
+      R"({"last": 2, "unfinished": {}, "owned": []})",
+      R"({"last": 2, "unfinished": [{"product": 3}], "owned": []})",
+      R"({"last": 2, "unfinished": [{"transaction": "x", "product": "gems"}], "owned": []})",
+      R"({"last": 2, "unfinished": [{"transaction": "3", "product": "gems"}], "owned": []})",
+      R"({"last": 2, "unfinished": [{"transaction": "02", "product": "gems"}], "owned": []})",
+      R"({"last": 2, "unfinished": [{"transaction": "2", "product": ""}], "owned": []})",
+      R"({"last": 2, "unfinished": [{"transaction": "2", "product": "a"}, {"transaction": "2", "product": "b"}],
+          "owned": []})",
+      R"({"last": 2, "unfinished": [], "owned": "speed"})",
+      R"({"last": 2, "unfinished": [], "owned": [7]})",
+  };
+  for (const char* ledger : ledgers) {
+    SCOPED_TRACE(ledger);
+    const TempFolder folder;
+    {
+      GameRun run(folder);
+      run.Buy(kSpeedUp);
+      run.Frames();
+      run.sheet.answer(true);
+      run.Frames();
+    }
+    SaveContents contents = SaveDatabase(SqliteStorage::SaveFileIn(folder.Path())).Read();
+    contents[Store::Preferences][SheetPurchases::kLedgerKey] = ledger;
+    SaveDatabase::WriteWhole(SqliteStorage::SaveFileIn(folder.Path()), contents);
+
+    GameRun run(folder);
+    ASSERT_TRUE(run.storage.NeedsRecovery());
+    run.storage.Recover();
+    run.purchases = std::make_unique<SheetPurchases>(run.storage, run.mainThread);
+    EXPECT_EQ(run.storage.TakeNotice(), StorageNotice::RestoredFromSpare);
+    EXPECT_TRUE(run.purchases->Owns("speed"));
+  }
+
   const TempFolder folder;
   {
     SqliteStorage storage(folder.Path());
-    storage.Set(Store::Preferences, SheetPurchases::kLedgerKey, R"({"unfinished": [{"product": 3}]})");
+    storage.Set(Store::Preferences, SheetPurchases::kLedgerKey,
+                R"({"last": 2, "unfinished": [{"transaction": "2", "product": "gems"}], "owned": ["speed"]})");
     storage.Close();
   }
   GameRun run(folder);
+  EXPECT_FALSE(run.storage.NeedsRecovery());
   run.Frames(2);
-  EXPECT_TRUE(run.delivered.empty());
-  run.Buy(kGems);
-  run.Frames();
-  EXPECT_EQ(run.sheet.shown.size(), 1U);
+  EXPECT_EQ(run.delivered.size(), 1U);
+  EXPECT_TRUE(run.purchases->Owns("speed"));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "platform/desktop/store/SheetPurchases.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/Log.h"
@@ -87,17 +91,42 @@ void SheetPurchases::ReadLedger() {
   if (!text) return;
   try {
     const Json ledger = Json::parse(*text);
-    _lastTransaction = ledger.value("last", 0);
-    for (const Json& entry : ledger.value("unfinished", Json::array())) {
+    const Json& last = ledger.at("last");
+    if (!last.is_number_integer() || !std::in_range<int>(last.get<std::int64_t>())) {
+      throw std::invalid_argument("its last transaction is no number");
+    }
+    _lastTransaction = last.get<int>();
+    const Json& unfinished = ledger.at("unfinished");
+    const Json& owned = ledger.at("owned");
+    if (!unfinished.is_array() || !owned.is_array()) throw std::invalid_argument("its purchases are no lists");
+    for (const Json& entry : unfinished) {
       _unfinished.push_back({entry.at("transaction").get<std::string>(), entry.at("product").get<std::string>()});
     }
-    for (const Json& id : ledger.value("owned", Json::array())) _owned.insert(id.get<std::string>());
-  } catch (const Json::exception& error) {
-    // Better to lose the ledger than the game: the store forgets, and says so.
+    for (const Json& id : owned) _owned.insert(id.get<std::string>());
+    if (!IsWhole()) throw std::invalid_argument("it holds a purchase that this store could not have made");
+  } catch (const std::exception& error) {
+    // It holds what was paid for, so it is damage like any other value: the spare copy's takes its place, and the
+    // player is told. Read as empty, it would take back what the player had bought.
     Log(LogLevel::Warning, std::string("The store's ledger is unreadable: ") + error.what());
     _unfinished.clear();
     _owned.clear();
+    _storage.ReportUnreadable(Store::Preferences, kLedgerKey);
   }
+}
+
+// Transactions are numbered from 1, each once, up to the last; every product has an id.
+bool SheetPurchases::IsWhole() const {
+  if (_lastTransaction < 0) return false;
+  std::set<std::string> transactions;
+  for (const Purchase& purchase : _unfinished) {
+    int number = 0;
+    const std::string& id = purchase.transactionId;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+    if (error != std::errc() || end != id.data() + id.size() || id != std::to_string(number)) return false;
+    if (number < 1 || number > _lastTransaction || !transactions.insert(id).second) return false;
+    if (purchase.productId.empty()) return false;
+  }
+  return std::ranges::none_of(_owned, &std::string::empty);
 }
 
 void SheetPurchases::WriteLedger() {

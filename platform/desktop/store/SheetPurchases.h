@@ -46,7 +46,9 @@ class SheetPurchases : public Purchases {
   void Answer(Request request);
   void Confirmed(const Request& request);
   void HandOver(const Purchase& purchase);
+  /// A ledger that cannot be read, or that holds what this store could not have written, is reported as damage.
   void ReadLedger();
+  bool IsWhole() const;
   void WriteLedger();
 
   Storage& _storage;
