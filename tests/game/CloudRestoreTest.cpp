@@ -252,15 +252,26 @@ TEST_F(CloudRestoreTest, TryingAgainAfterAFailedLoadFinishesTheRestore) {
 
 TEST_F(CloudRestoreTest, OneUnreadableRecordLeavesTheWholeDeviceAsItWasUntilTheCloudIsMended) {
   PlayOnFirstDevice();
+  // The gems since the sign-in are mirrored once the wallet is saved.
+  GetModel<ModelWalletDouble>().Save();
   const platform::CloudValue deck = *Platform().cloud->Find("PlayerDeck");
-  const std::string damages[] = {"not Base64", ToBase64(R"({"SoldierGrade": 2147483647})")};
-  for (const std::string& damage : damages) {
-    SCOPED_TRACE(damage);
-    PickUp(damage == damages[0] ? "second" : "third");
+  const platform::CloudValue wallet = *Platform().cloud->Find(ModelWalletDouble::SAVE_KEY);
+  const struct {
+    const char* device;
+    const char* key;
+    platform::CloudValue damage, mended;
+  } damages[] = {
+      {"second", "PlayerDeck", "not Base64", deck},
+      {"third", "PlayerDeck", ToBase64(R"({"SoldierGrade": 2147483647})"), deck},
+      {"fourth", ModelWalletDouble::SAVE_KEY, ToBase64(R"({"100": -1})"), wallet},
+  };
+  for (const auto& [device, key, damage, mended] : damages) {
+    SCOPED_TRACE(device);
+    PickUp(device);
     Deck().SetRank(1);
     CloudData::Instance().Save("PURCHASE_ONE_TIME_PACK", true);
     const double gems = GetModel<ModelWalletDouble>().GetCount(CurrencyKindDouble::Gem);
-    Platform().cloud->Set("PlayerDeck", damage);
+    Platform().cloud->Set(key, damage);
     SignIn();
 
     EXPECT_EQ(Deck().SoldierGrade, 1);
@@ -272,7 +283,7 @@ TEST_F(CloudRestoreTest, OneUnreadableRecordLeavesTheWholeDeviceAsItWasUntilTheC
     You().Expect("FAILED_SIGN_IN/message", "its copy is damaged");
     You().Expect("FAILED_SIGN_IN/ribbon/heading", "Cloud Save Damaged");
 
-    Platform().cloud->Set("PlayerDeck", deck);
+    Platform().cloud->Set(key, mended);
     You().Tap("FAILED_SIGN_IN/apply");
     _session->Wait(2);
     EXPECT_EQ(Deck().SoldierGrade, 3);

@@ -59,7 +59,7 @@ TEST_F(WalletTest, SenselessAmountsChangeNothing) {
 }
 
 TEST_F(WalletTest, BalancesStopAtTheLargestValueAndSurviveASave) {
-  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kMost = kMostAmount<int>;
   for (int i = 0; i < 2; ++i) {
     Wallet().Add(Cash, Limits::max());
     GetModel<ModelInventory>().Add(InventoryItemKind::AdSkipTicket, kMost - 1);
@@ -67,6 +67,36 @@ TEST_F(WalletTest, BalancesStopAtTheLargestValueAndSurviveASave) {
   RelaunchModels();
   EXPECT_EQ(Wallet().GetCount(Cash), Limits::max());
   EXPECT_EQ(GetModel<ModelInventory>().GetCount(InventoryItemKind::AdSkipTicket), kMost);
+}
+
+TEST_F(WalletTest, ASavedKindOrAmountThatNoWalletHoldsIsDamage) {
+  using Balances = ModelWalletDouble::Amounts;
+  using Items = ModelInventory::Amounts;
+  const struct {
+    bool (*isDamage)(std::string_view);
+    const char* stored;
+    bool expected;
+  } cases[] = {
+      {IsDamage<Balances>, R"({"10": 0, "100": 55.5, "10001": 1.7976931348623157e308})", false},
+      {IsDamage<Balances>, R"({"100": -1})", true},
+      {IsDamage<Balances>, R"({"100": -2147483648})", true},
+      {IsDamage<Balances>, R"({"100": "nan"})", true},
+      {IsDamage<Balances>, R"({"100": "inf"})", true},
+      {IsDamage<Balances>, R"({"100": "7"})", true},
+      {IsDamage<Balances>, R"({"999": 5})", true},
+      {IsDamage<Balances>, "[7]", true},
+      {IsDamage<Items>, R"({"10": 1, "3": 1000000000})", false},
+      {IsDamage<Items>, R"({"10": -1})", true},
+      {IsDamage<Items>, R"({"10": 1000000001})", true},
+      {IsDamage<Items>, R"({"10": 2147483647})", true},
+      {IsDamage<Items>, R"({"7": 1})", true},
+      {IsDamage<Items>, R"({"10": 1.5})", true},
+  };
+  for (const auto& [isDamage, stored, expected] : cases) EXPECT_EQ(isDamage(stored), expected) << stored;
+
+  const auto gems = [] { return Wallet().GetCount(Gem); };
+  EXPECT_TRUE(IsDamageTo(gems, ModelWalletDouble::SAVE_KEY_USED, R"({"100": -1})"));
+  EXPECT_TRUE(IsDamageTo(gems, ModelInventory::SAVE_KEY, R"({"10": -1})"));
 }
 
 TEST_F(WalletTest, StartingAmountsAreOnlyForAWalletThatWasNeverSaved) {

@@ -13,7 +13,7 @@ namespace {
 /// `amount` is not negative.
 template <class Amount>
 Amount CappedSum(Amount total, Amount amount) {
-  constexpr Amount kLargest = std::numeric_limits<Amount>::max();
+  constexpr Amount kLargest = kMostAmount<Amount>;
   return total > kLargest - amount ? kLargest : std::min(total + amount, kLargest);
 }
 

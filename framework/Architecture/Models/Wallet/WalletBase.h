@@ -2,6 +2,8 @@
 /// the wallet is saved.
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -16,10 +18,36 @@ namespace vesk {
 template <class T>
 class RCValue;
 
+/// The most of one kind that a wallet holds; `Add` stops here. A double holds any finite amount. Keys and tickets come
+/// a few a day, and a billion leaves room in an `int` for the counts that they are added to, such as the runs left.
+template <class Amount>
+inline constexpr Amount kMostAmount = std::numeric_limits<Amount>::max();
+template <>
+inline constexpr int kMostAmount<int> = 1'000'000'000;
+
+/// A wallet's balances or totals spent, as they are saved. A kind that no version has, or an amount below nought or
+/// past `kMostAmount`, counts as damage.
+template <class Kind, class Amount>
+struct WalletAmounts : OrderedMap<Kind, Amount> {};
+
+template <class Kind, class Amount>
+void Visit(Fields& f, WalletAmounts<Kind, Amount>& amounts) {
+  Visit(f, static_cast<OrderedMap<Kind, Amount>&>(amounts));
+  static const EnumNames kinds = NamesOf(Kind{});
+  const auto isKind = [](Kind kind) {
+    return std::ranges::any_of(kinds, [kind](const EnumName& name) { return name.number == static_cast<int>(kind); });
+  };
+  f.Check(std::ranges::all_of(amounts,
+                              [&isKind](const auto& entry) {
+                                return isKind(entry.first) && entry.second >= 0 && entry.second <= kMostAmount<Amount>;
+                              }),
+          "no wallet holds such a kind, or such an amount of it");
+}
+
 template <class Kind, class Amount>
 class WalletBase : public ScriptableSavableModelBase {
  public:
-  using Amounts = OrderedMap<Kind, Amount>;
+  using Amounts = WalletAmounts<Kind, Amount>;
 
   void Describe(Fields& f) override;
 
@@ -28,7 +56,7 @@ class WalletBase : public ScriptableSavableModelBase {
   Amount GetCount(Kind kind);
   Amount GetUsedCount(Kind kind);
 
-  /// Ignores an amount that is not positive and finite, and stops at the largest `Amount`. A lock does not hinder it.
+  /// Ignores an amount that is not positive and finite, and stops at `kMostAmount`. A lock does not hinder it.
   void Add(Kind kind, Amount amount);
 
   bool CanUse(Kind kind, Amount need);
