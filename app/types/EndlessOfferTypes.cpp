@@ -7,7 +7,7 @@
 namespace vesk {
 
 void AddEndlessOfferTypes(TypeRegistry& types) {
-  types.Add<ModelEndlessOffer, EndlessOfferDataList, ItemDataList>();
+  types.Add<ModelEndlessOffer, EndlessOfferDataList>();
   types.Add<EndlessOfferButton, EndlessOfferTimeView, EndlessOfferListView, EndlessOfferContents>();
   types.Add<EndlessOfferChest, EndlessOfferItem, PopUpEndlessOffer, EndlessOfferPurchaseManager>();
   types.Add<EndlessOfferGuidance, EndlessOfferInGame, EndlessOfferTimer>();

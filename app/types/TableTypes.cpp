@@ -19,6 +19,7 @@
 #include "game/Scripts/MasterDatas/Modes/EventListInfo.h"
 #include "game/Scripts/MasterDatas/Modes/MedalListInfo.h"
 #include "game/Scripts/MasterDatas/Modes/RaceTables.h"
+#include "game/Scripts/MasterDatas/Shared/ItemDataList.h"
 #include "game/Scripts/MasterDatas/Shared/SharedResources.h"
 #include "game/Scripts/MasterDatas/Skills/RuneListInfo.h"
 #include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
@@ -38,7 +39,7 @@ void AddTableTypes(TypeRegistry& types) {
   types.Add<HeroMissionDataList, MissionType, TypedSoldierMissionType, MissionListInfo>();
   types.Add<EventBoostIAPInfo, EventListInfo, MedalListInfo, PlayerNameListInfo, RaceMemberGroupInfo,
             RaceRewardListInfo>();
-  types.Add<SharedResources>();
+  types.Add<SharedResources, ItemDataList>();
   types.Add<RuneTypeInfo, RuneListInfo, SkillInfo, SkillListInfo>();
   types.Add<BaseStageInfo, OverrideInfos, BattleInfo, BattleRoadInfo, StoryListInfo, TutorialInfo, TutorialInfos>();
 }

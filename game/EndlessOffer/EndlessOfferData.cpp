@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/assets/ContentCheck.h"
 #include "engine/assets/Fields.h"
-#include "framework/Architecture/MasterData.h"
 #include "framework/Architecture/Models/Models.h"
 #include "game/EndlessOffer/ModelEndlessOffer.h"
-#include "game/Scripts/MasterDatas/Shared/SharedResources.h"
+#include "game/Scripts/MasterDatas/Shared/ItemDataList.h"
 
 namespace vesk {
 
@@ -17,30 +15,7 @@ void ItemCountData::Describe(Fields& f) {
   f.Check(Count > 0, "a reward item pays at least 1");
 }
 
-Sprite ItemCountData::GetSprite() const {
-  const ItemSpriteData* entry = GetModel<ModelEndlessOffer>().GetItemDataList().Find(ItemType);
-  return entry ? GetData<SharedResources>().GetSprite(entry->ItemKey) : Sprite();
-}
-
-void ItemSpriteData::Describe(Fields& f) {
-  f.Required("ItemType", ItemType);
-  f.Required("ItemKey", ItemKey);
-}
-
-void ItemDataList::Describe(Fields& f) { f("ItemSpriteDataList", ItemSpriteDataList); }
-
-// Every currency may be paid by a step, the season pass or the login bonus, so each needs its icon.
-void ItemDataList::Check(ContentCheck& check) {
-  for (const EnumName& kind : NamesOf(CurrencyKindDouble{})) {
-    check.Require(Find(static_cast<CurrencyKindDouble>(kind.number)) != nullptr, GetSource(),
-                  "the currency " + std::string(kind.name) + " has no icon");
-  }
-}
-
-const ItemSpriteData* ItemDataList::Find(CurrencyKindDouble kind) const {
-  const auto entry = std::ranges::find(ItemSpriteDataList, kind, &ItemSpriteData::ItemType);
-  return entry == ItemSpriteDataList.end() ? nullptr : &*entry;
-}
+Sprite ItemCountData::GetSprite() const { return GetModel<ModelEndlessOffer>().GetItemDataList().GetSprite(ItemType); }
 
 void EndlessOfferRewardData::Describe(Fields& f) {
   f("IsPurchase", IsPurchase);

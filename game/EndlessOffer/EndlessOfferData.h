@@ -1,7 +1,6 @@
 /// The endless offer's ladder of steps, and the reward items that it, the season pass and the login bonus pay.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -20,25 +19,6 @@ struct ItemCountData {
 
   CurrencyKindDouble ItemType = CurrencyKindDouble::Gem;
   int Count = 0;
-};
-
-struct ItemSpriteData {
-  void Describe(Fields& f);
-
-  CurrencyKindDouble ItemType = CurrencyKindDouble::Gem;
-  /// The key of its sprite among the shared ones.
-  std::string ItemKey;
-};
-
-class ItemDataList : public Asset {
- public:
-  void Describe(Fields& f) override;
-  void Check(ContentCheck& check) override;
-
-  /// Null for a kind without an entry.
-  const ItemSpriteData* Find(CurrencyKindDouble kind) const;
-
-  std::vector<ItemSpriteData> ItemSpriteDataList;
 };
 
 /// One step of the ladder: free, or bought as a pack of one of the endless offer's kinds.

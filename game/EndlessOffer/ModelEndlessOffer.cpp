@@ -11,6 +11,7 @@
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/Util/DTTM.h"
 #include "game/EndlessOffer/EndlessOfferData.h"
+#include "game/Scripts/MasterDatas/Shared/ItemDataList.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 
 namespace vesk {

@@ -4,11 +4,13 @@
 #include "framework/Localize/LocalizeDataAsset.h"
 #include "framework/Localize/Localizer.h"
 #include "framework/RemoteConfig/GameConstant.h"
+#include "game/EndlessOffer/EndlessOfferData.h"
 #include "game/Scripts/MasterDatas/Cards/CardEffectInfo.h"
 #include "game/Scripts/MasterDatas/Cards/CardGachaInfo.h"
 #include "game/Scripts/MasterDatas/Decks/UpgradeParameterInfo.h"
 #include "game/Scripts/MasterDatas/Dungeons/DungeonListInfo.h"
 #include "game/Scripts/MasterDatas/Heroes/EquipmentInfo.h"
+#include "game/Scripts/MasterDatas/Shared/SharedResources.h"
 #include "game/Scripts/MasterDatas/Skills/RuneListInfo.h"
 #include "game/Scripts/MasterDatas/Stages/OverrideInfos.h"
 #include "game/Scripts/MasterDatas/Stages/TutorialInfos.h"
@@ -246,6 +248,23 @@ TEST_F(Tables, AProductMustBeSoldOnceAndNamedForThePackThatItDelivers) {
   const std::vector<std::string> problems = ContentCheck::Run();
   EXPECT_THAT(problems, Contains(HasSubstr("store-wrong.json:1: the product 'gem_pack_2' is not the id of the pack")));
   EXPECT_THAT(problems, Contains(HasSubstr("store-wrong.json:1: the product 'gem_pack_2' is listed twice")));
+}
+
+// The season pass, the endless offer and the login bonus show a reward item as the packs and the dungeons show a
+// currency, race and event cash included.
+TEST_F(Tables, EveryCurrencyShowsOneIconWhereverARewardPaysIt) {
+  const struct {
+    CurrencyKindDouble kind;
+    std::string_view icon;
+  } cases[] = {
+      {CurrencyKindDouble::Cash, "icons/coin"},          {CurrencyKindDouble::Gem, "icons/gem"},
+      {CurrencyKindDouble::RaceCash, "icons/coin-race"}, {CurrencyKindDouble::EventCash, "icons/coin-event"},
+      {CurrencyKindDouble::Potion, "icons/potion"},      {CurrencyKindDouble::RunePotion, "icons/rune-potion"},
+  };
+  for (const auto& [kind, icon] : cases) {
+    EXPECT_EQ(GetData<SharedResources>().GetCurrencyKindDoubleSprite(kind).Name(), icon);
+    EXPECT_EQ((ItemCountData{.ItemType = kind, .Count = 1}.GetSprite().Name()), icon);
+  }
 }
 
 }  // namespace

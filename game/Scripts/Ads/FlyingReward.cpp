@@ -161,7 +161,7 @@ void FlyingReward::Offer(RewardKind kind) {
       break;
     case RewardKind::Gem:
       addNum = kGemAmount;
-      _rewardIconImage->SetSprite(Resources().Gem());
+      _rewardIconImage->SetSprite(Resources().GetCurrencyKindDoubleSprite(CurrencyKindDouble::Gem));
       _numText->SetText(std::to_string(addNum));
       onClaim = [event = _claimGemEvent, count = addNum] {
         GetModel<ModelWalletDouble>().Add(CurrencyKindDouble::Gem, count);

@@ -82,7 +82,7 @@ std::vector<EventMissionListItemViewData> PlayModeManager::GetMissionRows() {
   for (int i = 0; i < std::ssize(event.Missions); ++i) {
     const EventMissionInfo& mission = event.Missions[i];
     rows.push_back({.Description = MissionDescription(mission, event.StoryInfo),
-                    .RewardIcon = mission.RewardType == EventMissionRewardType::Potion ? shared.Potion() : shared.Gem(),
+                    .RewardIcon = shared.GetCurrencyKindDoubleSprite(mission.RewardCurrency()),
                     .Reward = mission.RewardValue,
                     .IsClaimed = IsClaimedEventReward(i)});
   }

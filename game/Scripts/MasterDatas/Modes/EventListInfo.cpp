@@ -26,6 +26,10 @@ void EventMissionInfo::Describe(Fields& f) {
   f.Check(RewardValue > 0, "a mission needs a reward");
 }
 
+CurrencyKindDouble EventMissionInfo::RewardCurrency() const {
+  return RewardType == EventMissionRewardType::Potion ? CurrencyKindDouble::Potion : CurrencyKindDouble::Gem;
+}
+
 void EventInfo::Describe(Fields& f) {
   f("Name", Name);
   f.Required("NameKey", NameKey);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Architecture/Models/Wallet/ItemKinds.h"
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 
 namespace vesk {
@@ -22,6 +23,8 @@ struct EventMissionInfo {
   int TargetValue2 = 0;
   EventMissionRewardType RewardType{};
   int RewardValue = 0;
+
+  CurrencyKindDouble RewardCurrency() const;
 };
 
 struct EventInfo {

@@ -3,6 +3,7 @@
 #include "framework/UI/Speech.h"
 #include "game/Scripts/Battle/Units/HPBar.h"
 #include "game/Scripts/MasterDatas/Lookup.h"
+#include "game/Scripts/MasterDatas/Shared/ItemDataList.h"
 
 namespace vesk {
 
@@ -11,6 +12,7 @@ void SharedResources::Describe(Fields& f) {
   f("SpeechTemplate", SpeechTemplate);
   f("CriticalEffectTemplate", CriticalEffectTemplate);
   f("CustomSpriteKeyValues", CustomSpriteKeyValues);
+  f("CurrencyIcons", CurrencyIcons);
 
   for (const Sprite& named : {Coin(), CoinRace(), CoinEvent(), Gem(), Potion(), RunePotion(), Ad(), Lock(),
                               Production(), LootBox(), CardRare(), CardEpic(), AdSkipTicket(), DungeonRushKey(),
@@ -25,13 +27,7 @@ Sprite SharedResources::GetSprite(std::string_view key) const {
 }
 
 Sprite SharedResources::GetCurrencyKindDoubleSprite(CurrencyKindDouble kind) const {
-  switch (kind) {
-    case CurrencyKindDouble::Cash: return Coin();
-    case CurrencyKindDouble::Gem: return Gem();
-    case CurrencyKindDouble::Potion: return Potion();
-    case CurrencyKindDouble::RunePotion: return RunePotion();
-    default: return {};
-  }
+  return CurrencyIcons->GetSprite(kind);
 }
 
 Sprite SharedResources::GetInventoryItemKindSprite(InventoryItemKind kind) const {

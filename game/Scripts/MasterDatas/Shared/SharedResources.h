@@ -13,6 +13,7 @@
 namespace vesk {
 
 class HPBar;
+class ItemDataList;
 class Speech;
 
 using SpriteKeyValue = ResourceKeyValue<Sprite>;
@@ -42,7 +43,8 @@ class SharedResources : public Asset {
   Sprite DungeonLegendKey() const { return GetSprite("key_legend"); }
   Sprite DungeonDailyKey() const { return GetSprite("key_daily"); }
 
-  /// Empty for the race's and the event's cash.
+  /// The icons of what a reward pays, for every list that shows one: a currency through the icon list, an inventory
+  /// item (a key, a ticket), or a card of a rarity.
   Sprite GetCurrencyKindDoubleSprite(CurrencyKindDouble kind) const;
   Sprite GetInventoryItemKindSprite(InventoryItemKind kind) const;
   Sprite GetCardIcon(int rarity) const;
@@ -51,6 +53,8 @@ class SharedResources : public Asset {
   Template<Speech> SpeechTemplate;
   Template<> CriticalEffectTemplate;
   std::vector<SpriteKeyValue> CustomSpriteKeyValues;
+  /// The icon list of reward items, which the endless offer's model holds as well.
+  Ref<ItemDataList> CurrencyIcons;
 };
 
 }  // namespace vesk

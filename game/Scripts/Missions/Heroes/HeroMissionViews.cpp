@@ -17,12 +17,13 @@
 namespace vesk {
 namespace {
 
-/// The shared picture of each known reward; empty for a reward that pays nothing.
-std::string_view RewardSpriteKey(std::string_view reward) {
-  if (reward == "Card") return "card_rare";
-  // The boss keys that it pays, rather than the rush key.
-  if (reward == "DungeonKey") return "key_boss";
-  if (reward == "Rune") return "rune_potion";
+/// The icon of what each known reward pays: a card, the boss keys rather than the rush key, rune potions. Empty for a
+/// reward that pays nothing.
+Sprite RewardIcon(std::string_view reward) {
+  const SharedResources& shared = GetData<SharedResources>();
+  if (reward == "Card") return shared.GetCardIcon(0);
+  if (reward == "DungeonKey") return shared.GetInventoryItemKindSprite(InventoryItemKind::DungeonBossKey);
+  if (reward == "Rune") return shared.GetCurrencyKindDoubleSprite(CurrencyKindDouble::RunePotion);
   return {};
 }
 
@@ -37,11 +38,11 @@ void HeroMissionReward::Describe(Fields& f) {
 }
 
 void HeroMissionReward::SetData(const HeroMissionDifficultyData& difficultyData) {
-  const std::string_view key = RewardSpriteKey(difficultyData.Reward);
-  if (key.empty()) return;
+  const Sprite icon = RewardIcon(difficultyData.Reward);
+  if (!icon) return;
   _rewardTextObj->SetActive(false);
   _rewardImageObj->SetActive(true);
-  _rewardImage->SetSprite(GetData<SharedResources>().GetSprite(key));
+  _rewardImage->SetSprite(icon);
   _rewardNumText->SetText(std::to_string(difficultyData.RewardNum));
 }
 
