@@ -1,5 +1,5 @@
-/// The paid draw that the card draw and the skill draw share: the price check, the spend, the save, the result pop-up
-/// and the announcements of a first draw. Each draw hands in its pool, its models and its pop-up.
+/// The paid draw that the card, skill and hero draws share: the price check, the spend, the save, the result pop-up,
+/// the announcements of a first draw and the signals. Each draw hands in its pool, its models and its pop-up.
 #pragma once
 
 #include <functional>
@@ -8,10 +8,27 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/PerRun.h"
+#include "engine/core/Signal.h"
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/Architecture/Models/Wallet/ItemKinds.h"
 
 namespace vesk {
+
+/// The class-wide signals of a draw, which last for the run.
+template <class Drawn>
+struct DrawSignals {
+  /// Every item drawn, whatever drew it.
+  Signal<const Drawn&> onDraw;
+  /// After a paid single or ten-draw that drew something.
+  Signal<> onGacha1;
+  Signal<> onGacha10;
+};
+
+template <class Drawn>
+DrawSignals<Drawn>& DrawSignalsOf() {
+  return PerRun<DrawSignals<Drawn>>();
+}
 
 /// One press of a draw button, or one purchase of drawn items.
 template <class Drawn>
@@ -31,6 +48,8 @@ struct PaidDrawOrder {
   bool isFirst = false;
   std::string_view firstDrawEvent;
   std::string_view firstCloseEvent;
+  /// Raised last, after a draw that drew something.
+  Signal<>* onDrawn = nullptr;
 };
 
 /// False, after the wallet's refusal, when the price is short: that refusal is the answer to every short price.
@@ -70,6 +89,7 @@ std::vector<Drawn> DrawPaid(const PaidDrawOrder<Drawn>& order) {
   if (order.isFirst) onClose = [event = std::string(order.firstCloseEvent)] { AnnounceDraw(event); };
   ShowDraw<ResultPopUp>(drawn, order.save, order.resultKey, std::move(onClose));
   if (order.isFirst) AnnounceDraw(order.firstDrawEvent);
+  if (order.onDrawn) order.onDrawn->Raise();
   return drawn;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/assets/Fields.h"
-#include "engine/core/PerRun.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -29,13 +28,7 @@ namespace {
 constexpr int kIdsPerRarity = 100;
 constexpr int kTenDraw = 10;
 
-struct DrawSignals {
-  Signal<const CardData&> onDrawCard;
-  Signal<> onGacha1;
-  Signal<> onGacha10;
-};
-
-DrawSignals& Signals() { return PerRun<DrawSignals>(); }
+DrawSignals<CardData>& Signals() { return DrawSignalsOf<CardData>(); }
 
 ModelOwnedCards& Cards() { return GetModel<ModelOwnedCards>(); }
 LevelOfGachaData& DrawLevel() { return GetModel<ModelLevelOfGacha>().Data; }
@@ -156,7 +149,7 @@ void CardGachaManager::Describe(Fields& f) {
   f("gachaLvProgressText", _gachaLvProgressText);
 }
 
-Signal<const CardData&>& CardGachaManager::OnDrawCard() { return Signals().onDrawCard; }
+Signal<const CardData&>& CardGachaManager::OnDrawCard() { return Signals().onDraw; }
 Signal<>& CardGachaManager::OnGacha1() { return Signals().onGacha1; }
 Signal<>& CardGachaManager::OnGacha10() { return Signals().onGacha10; }
 
@@ -243,10 +236,9 @@ void CardGachaManager::PaidDraw(int count, double price, Button& button, Signal<
       .isFirst = Cards().Data.OwnedCards.empty(),
       .firstDrawEvent = "DrawFirstCardGacha",
       .firstCloseEvent = "EndFirstCardGacha",
+      .onDrawn = &onDone,
   });
-  if (_dummy.empty()) return;
-  SetGachaLv();
-  onDone.Raise();
+  if (!_dummy.empty()) SetGachaLv();
 }
 
 void CardGachaManager::SetGachaLv() {

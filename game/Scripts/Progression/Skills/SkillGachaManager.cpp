@@ -2,7 +2,6 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Format.h"
-#include "engine/core/PerRun.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -22,13 +21,7 @@ namespace {
 constexpr int kTenDraw = 10;
 constexpr int kTestDraws = 500;
 
-struct DrawSignals {
-  Signal<const SkillData&> onDrawSkill;
-  Signal<> onGacha1;
-  Signal<> onGacha10;
-};
-
-DrawSignals& Signals() { return PerRun<DrawSignals>(); }
+DrawSignals<SkillData>& Signals() { return DrawSignalsOf<SkillData>(); }
 
 ModelOwnedSkills& Skills() { return GetModel<ModelOwnedSkills>(); }
 ModelWalletDouble& Wallet() { return GetModel<ModelWalletDouble>(); }
@@ -82,7 +75,7 @@ void SkillGachaManager::Describe(Fields& f) {
   f.Operation("Gacha500", [this] { Gacha500(); });
 }
 
-Signal<const SkillData&>& SkillGachaManager::OnDrawSkill() { return Signals().onDrawSkill; }
+Signal<const SkillData&>& SkillGachaManager::OnDrawSkill() { return Signals().onDraw; }
 Signal<>& SkillGachaManager::OnGacha1() { return Signals().onGacha1; }
 Signal<>& SkillGachaManager::OnGacha10() { return Signals().onGacha10; }
 
@@ -143,10 +136,9 @@ void SkillGachaManager::PaidDraw(int count, double price, bool mayBeFirst, Signa
       .isFirst = mayBeFirst && Skills().Data.Owneds.empty(),
       .firstDrawEvent = "DrawFirstSkillGacha",
       .firstCloseEvent = "EndFirstSkillGacha",
+      .onDrawn = &onDone,
   });
-  if (_dummy.empty()) return;
-  _gemCount->SetText(ToText(Potions()));
-  onDone.Raise();
+  if (!_dummy.empty()) _gemCount->SetText(ToText(Potions()));
 }
 
 void SkillGachaManager::Gacha500() {
