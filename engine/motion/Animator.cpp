@@ -255,4 +255,15 @@ void Animator::StepAll() {
   });
 }
 
+std::vector<const Node*> Animator::Unfinished() {
+  std::vector<const Node*> nodes;
+  for (const Ref<Animator>& animator : PerRun<PlayingAnimators>().list) {
+    if (animator && animator->IsActiveAndEnabled() && animator->_state && !animator->_state->loop &&
+        !animator->_finished) {
+      nodes.push_back(&animator->GetNode());
+    }
+  }
+  return nodes;
+}
+
 }  // namespace vesk

@@ -38,6 +38,8 @@ class Animator : public Component {
 
   /// Once a frame, by the engine.
   static void StepAll();
+  /// The nodes of the animators that play a state that comes to an end, and have not reached it.
+  static std::vector<const Node*> Unfinished();
 
  private:
   using State = Animation::State;

@@ -177,4 +177,13 @@ void Tween::StepAll() {
   std::erase_if(timelines, [](const auto& timeline) { return timeline->IsNested() || !timeline->IsRunning(); });
 }
 
+std::vector<const Node*> Tween::Unfinished() {
+  std::vector<const Node*> nodes;
+  for (const auto& timeline : PerRun<RunningTweens>().timelines) {
+    const Node* node = timeline->OwnerNode();
+    if (node && !timeline->IsNested() && timeline->IsRunning() && timeline->_loops != kForever) nodes.push_back(node);
+  }
+  return nodes;
+}
+
 }  // namespace vesk

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
@@ -70,6 +71,8 @@ class Tween {
 
   /// Once a frame, by the engine.
   static void StepAll();
+  /// The nodes of the tweens that run and come to an end.
+  static std::vector<const Node*> Unfinished();
 
  private:
   explicit Tween(std::shared_ptr<Timeline> timeline);

@@ -6,6 +6,12 @@
 #include <cctype>
 
 #include "engine/core/Numbers.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/View.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Input.h"
 #include "tools/playtest/PlayError.h"
 #include "tools/playtest/PlayPath.h"
@@ -49,6 +55,35 @@ int Player::Until(std::string_view path, double seconds) {
     if (!IsReady(path)) Aim(path);
   } catch (const PlayError& error) {
     throw PlayError(fmt::format("after {} s, {}", seconds, error.what()));
+  }
+  return frames;
+}
+
+/// What comes to rest on a canvas: where each graphic under an animator or tween that has an end shows, and how
+/// opaquely. A pose that holds from one frame to the next is at rest, as a notice that stays to be read.
+std::vector<std::pair<Rect, float>> Player::Motion() const {
+  std::vector<const Node*> moving = Animator::Unfinished();
+  const std::vector<const Node*> tweened = Tween::Unfinished();
+  moving.insert(moving.end(), tweened.begin(), tweened.end());
+  std::erase_if(moving, [](const Node* node) { return !node->IsActiveInTree() || !node->FindAbove<Canvas>(); });
+
+  std::vector<std::pair<Rect, float>> pose;
+  if (moving.empty()) return pose;
+  for (const DrawItem& item : ListGraphics(View::Current())) {
+    const Node& node = item.graphic->GetNode();
+    if (std::ranges::none_of(moving, [&](const Node* mover) { return node.IsWithin(*mover); })) continue;
+    pose.emplace_back(node.WorldTransform().BoundsOf(item.graphic->LocalBounds()),
+                      item.graphic->Alpha() * item.state.look.tint.a);
+  }
+  return pose;
+}
+
+int Player::Settle(double seconds) {
+  const int limit = RoundToInt(seconds / PlaySession::kFrame);
+  int frames = 0;
+  for (auto pose = Motion(); frames < limit && _session.IsRunning() && !pose.empty(); ++frames) {
+    _session.Frames();
+    if (std::exchange(pose, Motion()) == pose) break;
   }
   return frames;
 }

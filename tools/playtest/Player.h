@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tools/playtest/PlaySession.h"
 
@@ -11,6 +13,7 @@ namespace vesk {
 class Player {
  public:
   static constexpr double kPatienceSeconds = 60;
+  static constexpr double kSettleSeconds = 2;
 
   explicit Player(PlaySession& session) : _session(session) {}
 
@@ -18,6 +21,9 @@ class Player {
   bool IsReady(std::string_view path) const;
   /// Runs frames until the node is ready, and gives their number.
   int Until(std::string_view path, double seconds = kPatienceSeconds);
+  /// Runs frames while what is on a canvas still moves on its way to rest, as a pop-up that opens or icons that fly,
+  /// and gives their number. What moves for ever, such as a beckoning button, is taken as at rest.
+  int Settle(double seconds = kSettleSeconds);
 
   void Tap(std::string_view path) { TapAt(Aim(path)); }
   void TapAt(Vec2 place);
@@ -36,6 +42,8 @@ class Player {
 
  private:
   enum class Aiming { ToTap, ToDrag };
+
+  std::vector<std::pair<Rect, float>> Motion() const;
 
   Vec2 Aim(std::string_view path, Aiming aiming = Aiming::ToTap) const;
   void Point(platform::WindowEvent::Kind kind, Vec2 place);

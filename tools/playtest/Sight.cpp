@@ -218,6 +218,14 @@ std::vector<Sight::Glimpse> Sight::Glimpses() const {
   return glimpses;
 }
 
+float Sight::HiddenShareIn(const Glimpse& glimpse, const Rect& area) const {
+  Glimpse part = glimpse;
+  const Rect world = Meeting(_view.ScreenToWorld().BoundsOf(area), glimpse.item->state.clip);
+  if (!world.HasArea()) return 1;
+  LookUnder(part, _view.WorldToScreen().BoundsOf(world), PicturesOver(glimpse.index, world));
+  return part.hiddenShare;
+}
+
 Rect Sight::RectOf(const Node& node) const {
   const Graphic* graphic = node.Find<Graphic>();
   return (_view.WorldToScreen() * node.WorldTransform()).BoundsOf(graphic ? graphic->LocalBounds() : node.LocalRect());
@@ -284,6 +292,7 @@ const Sight::Glimpse& Sight::GlimpseAt(std::size_t index) const {
   const Node& node = item.graphic->GetNode();
   const Rect world = node.WorldTransform().BoundsOf(DrawnPart(*item.graphic));
   glimpse = Glimpse{.item = &item,
+                    .index = index,
                     .rect = _view.WorldToScreen().BoundsOf(MaskedPart(node, world)),
                     .isShaded = index < FirstUnshaded()};
   // A graphic of no size, such as the point that sparks fly from, shows where it is.

@@ -20,6 +20,7 @@ class Sight {
   /// One graphic that shows, as a player sees it.
   struct Glimpse {
     const DrawItem* item = nullptr;
+    std::size_t index = 0;  ///< In the order of drawing.
     /// Where it is drawn, inside its masks but perhaps past the screen's edge. A text's is where its lines lie.
     Rect rect;
     /// The share of its part on the screen that lies under pictures drawn over it.
@@ -50,6 +51,8 @@ class Sight {
   std::vector<std::string> OpenPopUps() const;
   /// The graphics that show and are not hidden, from back to front.
   std::vector<Glimpse> Glimpses() const;
+  /// The share of a rectangle of the screen over a graphic that lies under pictures drawn over it.
+  float HiddenShareIn(const Glimpse& glimpse, const Rect& area) const;
 
   /// Where taps land on the node.
   Rect RectOf(const Node& node) const;

@@ -6,6 +6,7 @@
 #include "tools/playtest/CommandTable.h"
 #include "tools/playtest/PlayPath.h"
 #include "tools/playtest/Player.h"
+#include "tools/playtest/ScreenFaults.h"
 #include "tools/playtest/commands/Commands.h"
 
 namespace vesk {
@@ -62,17 +63,10 @@ void Absent(PlaySession& session, Arguments& arguments, Answer&) {
   Player(session).ExpectAbsent(path);
 }
 
-void Fits(PlaySession& session, Arguments& arguments, Answer&) {
+void Fits(PlaySession& session, Arguments& arguments, Answer& answer) {
   arguments.End();
-  std::string clipped;
-  std::string split;
-  for (const Node* node : session.Look().LabelsAndTargets()) {
-    if (IsClipped(*node)) clipped += ' ' + PlayPathOf(*node);
-    if (SplitsWord(*node)) split += ' ' + PlayPathOf(*node);
-  }
-  std::vector<std::string> faults;
-  if (!clipped.empty()) faults.push_back("text leaves its box:" + clipped);
-  if (!split.empty()) faults.push_back("a word is split to fit its box:" + split);
+  answer["frames"] = Player(session).Settle();
+  const std::vector<std::string> faults = FaultsOnScreen(session.Look());
   if (!faults.empty()) throw PlayError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
