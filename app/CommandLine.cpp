@@ -22,13 +22,6 @@ int ReadSide(std::string_view text) {
                              fmt::format("expected WIDTHxHEIGHT, each from {} to {}", kShortestSide, kLongestSide));
 }
 
-void ReadSize(std::string_view text, LaunchOptions& options) {
-  const std::size_t cross = text.find('x');
-  options.width = ReadSide(text.substr(0, cross));
-  options.height = ReadSide(cross == std::string_view::npos ? "" : text.substr(cross + 1));
-  options.shrinksToFit = false;
-}
-
 /// What is wrong with the tag, if anything.
 std::string CheckLanguage(const std::string& tag) { return HasLanguage(tag) ? "" : "the game has no language " + tag; }
 
@@ -39,12 +32,19 @@ void AddLaunchOptions(CLI::App& parser, LaunchOptions& options) {
   parser.add_option("--cloud-dir", options.cloudDir, "Folder that stands for the cloud account")->type_name("DIR");
   parser
       .add_option_function<std::string>(
-          "--size", [&options](const std::string& text) { ReadSize(text, options); },
+          "--size", [&options](const std::string& text) { ReadWindowSize(text, options); },
           fmt::format("Size of the window in pixels (default {}x{})", options.width, options.height))
       ->type_name("WIDTHxHEIGHT");
   parser.add_option("--lang", options.language, "Language, such as en or ja (default: the system's)")
       ->type_name("TAG")
       ->check(CheckLanguage);
+}
+
+void ReadWindowSize(std::string_view text, LaunchOptions& options) {
+  const std::size_t cross = text.find('x');
+  options.width = ReadSide(text.substr(0, cross));
+  options.height = ReadSide(cross == std::string_view::npos ? "" : text.substr(cross + 1));
+  options.shrinksToFit = false;
 }
 
 std::optional<int> ParseCommandLine(CLI::App& parser, int argc, char** argv) {

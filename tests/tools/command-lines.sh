@@ -25,6 +25,8 @@ for seed in -1 18446744073709551616 +3 12x; do
   grep -q -- '--seed: expected a whole number from 0 to 18446744073709551615' "$work/output" || fail "--seed $seed"
 done
 expect 0 '' "$build/playtest" --seed 18446744073709551615 /dev/null
+expect 2 '--sizes: expected sizes such as 540x960, parted by commas' "$build/playtest" --sizes 540x960,tall /dev/null
+expect 2 '--languages: the game has no language xx' "$build/playtest" --languages en,xx /dev/null
 
 # A story that never ends on one seed is that seed's figure; the other seeds are still measured and printed.
 cat >"$work/stuck-playtest" <<'STUCK'

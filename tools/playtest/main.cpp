@@ -1,13 +1,19 @@
 /// Plays the game from a script, without a display. docs/playtest.md tells how.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <limits>
 
 #include "app/CommandLine.h"
 #include "engine/core/SplitText.h"
+#include "framework/Localize/Language.h"
 #include "tools/playtest/CommandTable.h"
 #include "tools/support/Checkout.h"
 
@@ -20,7 +26,22 @@ struct Settings {
   /// A developer's tool, so it unlocks the debug menu as the build tree's game does.
   LaunchOptions launch{.debugSequence = {VESK_DEBUG_SEQUENCE}, .debugCode = VESK_DEBUG_CODE};
   std::string script;
+  /// With several sizes or languages, the script is played for each pairing of the two, on a new install each time.
+  std::vector<LaunchOptions> sizes;
+  std::vector<std::string> languages;
 };
+
+/// The languages of the game's texts, English first.
+std::vector<std::string> AllLanguages() {
+  std::vector<std::string> languages;
+  for (const auto& entry : std::filesystem::directory_iterator(CheckoutPath("content/text"))) {
+    if (entry.path().extension() == ".json") languages.push_back(entry.path().stem().string());
+  }
+  std::ranges::sort(languages, [](const std::string& a, const std::string& b) {
+    return std::pair(a != "en", a) < std::pair(b != "en", b);
+  });
+  return languages;
+}
 
 void DeclareOptions(CLI::App& parser, Settings& settings) {
   LaunchOptions& launch = settings.launch;
@@ -42,11 +63,38 @@ void DeclareOptions(CLI::App& parser, Settings& settings) {
     launch.contentFolders = {CheckoutPath("tests/content"), CheckoutPath("content")};
   };
 
+  const auto setSizes = [&settings](const std::string& text) {
+    settings.sizes.clear();
+    for (const std::string_view size : SplitText(text, ",")) {
+      try {
+        ReadWindowSize(size, settings.sizes.emplace_back());
+      } catch (const CLI::ValidationError&) {
+        throw CLI::ValidationError("--sizes", "expected sizes such as 540x960, parted by commas");
+      }
+    }
+  };
+  const auto setLanguages = [&settings](const std::string& text) {
+    settings.languages.clear();
+    for (const std::string_view tag : SplitText(text, ",")) {
+      if (tag == "all") {
+        std::ranges::copy(AllLanguages(), std::back_inserter(settings.languages));
+      } else if (HasLanguage(tag)) {
+        settings.languages.emplace_back(tag);
+      } else {
+        throw CLI::ValidationError("--languages", fmt::format("the game has no language {}", tag));
+      }
+    }
+  };
+
   parser.option_defaults()->take_last();
   AddLaunchOptions(parser, launch);
   parser.add_option_function<std::string>("--seed", setSeed, "The seed of all chance")->type_name("N");
   parser.add_option_function<std::string>("--now", setNow, "The device's time at launch");
   parser.add_option_function<std::string>("--scene", setScene, "The first scene, from content or tests/content");
+  parser.add_option_function<std::string>("--sizes", setSizes, "Plays the script at each of these sizes")
+      ->type_name("540x960,...");
+  parser.add_option_function<std::string>("--languages", setLanguages, "Plays the script in each of these, or in all")
+      ->type_name("en,...|all");
   parser.add_option("script", settings.script, "Commands, one a line (default: standard input)")
       ->check(CLI::ExistingFile);
 }
@@ -67,16 +115,42 @@ std::optional<int> ReadSettings(CLI::App& parser, const Settings& settings, int 
   return ParseCommandLine(parser, static_cast<int>(arguments.size()), arguments.data());
 }
 
-bool Play(const Settings& settings) {
-  PlaySession session(settings.launch);
+bool Play(const LaunchOptions& launch, const std::string& script) {
+  PlaySession session(launch);
   CommandTable commands(session);
-  std::ifstream file(settings.script);
-  const bool hasSucceeded = settings.script.empty()
-                                ? commands.RunScript(std::cin, std::cout, CommandTable::OnFailure::GoOn)
-                                : commands.RunScript(file, std::cout, CommandTable::OnFailure::Stop);
+  std::ifstream file(script);
+  const bool hasSucceeded = script.empty() ? commands.RunScript(std::cin, std::cout, CommandTable::OnFailure::GoOn)
+                                           : commands.RunScript(file, std::cout, CommandTable::OnFailure::Stop);
   session.Quit();
   if (session.Faults() > 0) std::cerr << "playtest: " << session.Faults() << " fault(s) were logged\n";
   return hasSucceeded && session.Faults() == 0;
+}
+
+/// Every pairing is played, so that one failure does not hide another.
+bool PlayEach(const Settings& settings) {
+  if (settings.sizes.empty() && settings.languages.empty()) return Play(settings.launch, settings.script);
+  if (settings.script.empty() || !settings.launch.dataDir.empty()) {
+    throw std::runtime_error("--sizes and --languages play a script file, each time on a new install of its own");
+  }
+  const std::vector<LaunchOptions> sizes = settings.sizes.empty() ? std::vector{settings.launch} : settings.sizes;
+  const std::vector<std::string> languages =
+      settings.languages.empty() ? std::vector{settings.launch.language} : settings.languages;
+  std::vector<std::string> failed;
+  for (const LaunchOptions& size : sizes) {
+    for (const std::string& language : languages) {
+      LaunchOptions launch = settings.launch;
+      launch.width = size.width;
+      launch.height = size.height;
+      launch.shrinksToFit = size.shrinksToFit;
+      launch.language = language;
+      const std::string pairing = fmt::format("{}x{} in {}", launch.width, launch.height, language);
+      std::cout << std::flush;
+      std::cerr << "playtest: at " << pairing << '\n';
+      if (!Play(launch, settings.script)) failed.push_back(pairing);
+    }
+  }
+  if (!failed.empty()) std::cerr << fmt::format("playtest: failed at {}\n", fmt::join(failed, ", "));
+  return failed.empty();
 }
 
 }  // namespace
@@ -89,7 +163,7 @@ int main(int argc, char** argv) {
   if (const auto status = vesk::ReadSettings(parser, settings, argc, argv)) return *status;
 
   try {
-    return vesk::Play(settings) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return vesk::PlayEach(settings) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;
