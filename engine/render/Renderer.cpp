@@ -38,7 +38,7 @@ platform::Graphics& Renderer::Draw(bool followsLastFrame) {
     const Node& node = graphic->GetNode();
     const Transform toScreen = worldToScreen * state.distortion * node.WorldTransform();
     painter.Prepare(toScreen, worldToScreen.BoundsOf(state.clip), state.look);
-    Guard(&node, [&] { graphic->Draw(painter); });
+    Guard(&node, [&painter, drawn = graphic] { drawn->Draw(painter); });
   }
   return graphics;
 }

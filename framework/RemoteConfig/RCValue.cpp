@@ -40,6 +40,13 @@ std::vector<Item> ParseList(std::string_view text) {
   return items;
 }
 
+/// The part of `range` that a `T` can hold.
+template <class T>
+RemoteRange NarrowedTo(const RemoteRange& range) {
+  const RemoteRange whole = RemoteRange::WholeOf<T>();
+  return {std::max(range.least, whole.least), std::min(range.most, whole.most)};
+}
+
 }  // namespace
 
 void RCValueBase::SetKey() {
@@ -59,12 +66,6 @@ void RCValue<T>::Describe(Fields& f) {
 }
 
 template <class T>
-RemoteRange RCValue<T>::TypedRange() const requires kIsNumber {
-  const RemoteRange whole = RemoteRange::WholeOf<T>();
-  return {std::max(Range.least, whole.least), std::min(Range.most, whole.most)};
-}
-
-template <class T>
 void RCValue<T>::ApplyValue(const platform::RemoteServices& config) {
   if constexpr (std::is_same_v<T, bool>) {
     AppliedValue = config.GetBool(Key);
@@ -72,7 +73,7 @@ void RCValue<T>::ApplyValue(const platform::RemoteServices& config) {
     const double sent = config.GetDouble(Key);
     // An integer is cut towards zero.
     const double value = std::is_integral_v<T> ? std::trunc(sent) : sent;
-    const RemoteRange range = TypedRange();
+    const RemoteRange range = NarrowedTo<T>(Range);
     if (range.Holds(value)) {
       AppliedValue = static_cast<T>(value);
     } else {

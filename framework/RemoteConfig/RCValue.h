@@ -50,7 +50,6 @@ class RCValue : public RCValueBase {
 
  private:
   void Loaded() override { AppliedValue = DefaultValue; }
-  RemoteRange TypedRange() const requires kIsNumber;
 };
 
 using RCValueBool = RCValue<bool>;

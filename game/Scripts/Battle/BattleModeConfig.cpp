@@ -1,7 +1,5 @@
 #include "game/Scripts/Battle/BattleModeConfig.h"
 
-#include <ranges>
-
 #include "framework/Architecture/MasterData.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "game/Scripts/MasterDatas/Cards/CardEffectInfo.h"
@@ -49,8 +47,8 @@ void BattleModeConfig::AddEventBoosts() {
 
 void BattleModeConfig::AddCards() {
   const auto total = [](CardEffectType effect) {
-    return GetData<CardEffectInfo>().GetTotalRate(effect,
-                                                  std::views::values(GetModel<ModelOwnedCards>().Data.OwnedCards));
+    const auto& owned = GetModel<ModelOwnedCards>().Data.OwnedCards;
+    return GetData<CardEffectInfo>().GetTotalRate(effect, owned, &OrderedMap<int, OwnedCardData>::Entry::second);
   };
   FoodRate += total(CardEffectType::FoodProductionSpeed);
   DamageRate += total(CardEffectType::AllUnitDamage);

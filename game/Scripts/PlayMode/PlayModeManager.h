@@ -27,7 +27,7 @@ struct EventInfo;
 struct RaceMemberInfo;
 struct RaceMemberList;
 struct StoryInfo;
-struct TimedModeProgress;
+class TimedModeProgress;
 
 /// Where the calendar stands in its cycle of hours.
 enum class CalendarState { RaceOpen = 0, RaceCoolDown = 1, EventOpen = 2, EventCoolDown = 3 };

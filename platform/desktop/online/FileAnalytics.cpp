@@ -15,9 +15,7 @@ std::string MembersOf(const Json& object) {
 
 Json ObjectOf(const AnalyticsParameters& parameters) {
   Json object = Json::object();
-  for (const auto& [name, value] : parameters) {
-    std::visit([&object, &name](const auto& v) { object[name] = v; }, value);
-  }
+  for (const auto& [name, value] : parameters) object[name] = std::visit([](const auto& v) { return Json(v); }, value);
   return object;
 }
 

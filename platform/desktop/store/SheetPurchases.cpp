@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -43,12 +44,13 @@ void SheetPurchases::Advance(float seconds) {
   if (_mode == ServiceMode::Hang) return;
   for (Request& request : std::exchange(_requests, {})) Answer(std::move(request));
   for (Processing& processing : _processing) processing.secondsLeft -= seconds;
-  const auto through = std::ranges::partition(_processing, [](const Processing& p) { return p.secondsLeft > 0; });
-  for (Processing& processing : through) {
+  const auto through =
+      std::partition(_processing.begin(), _processing.end(), [](const Processing& p) { return p.secondsLeft > 0; });
+  for (Processing& processing : std::span(through, _processing.end())) {
     _toHandOver.push_back(processing.purchase);
     if (processing.done) _mainThread.Post([done = std::move(processing.done)] { done(PurchaseOutcome::Bought); });
   }
-  _processing.erase(through.begin(), through.end());
+  _processing.erase(through, _processing.end());
   if (!_delivery) return;
   for (const Purchase& purchase : std::exchange(_toHandOver, {})) HandOver(purchase);
 }

@@ -15,7 +15,7 @@ using testing::ThrowsMessage;
 class Stagehand : public Component {
  public:
   void Describe(Fields& f) override {
-    f.Operation("Note", [this](const std::string& text) { notes.push_back(text); });
+    f.Operation("Note", [](const std::string& text) { notes.push_back(text); });
     f.Operation("Sound", Taking<SoundName>([](const std::string&) {}));
     f.Operation("Strike", [this] { GetNode().Destroy(); });
   }

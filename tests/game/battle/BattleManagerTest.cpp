@@ -92,7 +92,7 @@ TEST_F(BattleManagerTest, TheRatesReachTheUnitsTheCastleAndTheEnergy) {
 // A boost is summed in single precision, so 1.03 and 1.06 land just under and 100 castle points become 102.99999.
 // The battle keeps that, but the castle's text must not cut it to one point too few.
 TEST_F(BattleManagerTest, TheCastleShowsItsBoostedHitPointsRoundedAndKeepsThemExact) {
-  constexpr std::array kBoosts{0, 3, 6, 8, 10, 33};
+  static constexpr std::array kBoosts{0, 3, 6, 8, 10, 33};
   struct Size {
     int level;
     double hp;

@@ -1,6 +1,7 @@
 /// How much each card effect gives at each rarity and level, and the texts that say so. Rates are fractions.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -55,11 +56,15 @@ class CardEffectInfo : public Asset {
   static float CalcRate(const CardEffectParameter& parameter, int level);
   float GetRate(CardEffectType effectType, int rarity, int level, bool isSecondValue) const;
 
-  /// The sum over records that have an `ID` and a `Lv`. Unknown cards give nothing.
-  template <class OwnedCards>
-  float GetTotalRate(CardEffectType effectType, const OwnedCards& ownedCards) const {
+  /// The sum over records that have an `ID` and a `Lv`, as `record` finds them in the items of `ownedCards`. Unknown
+  /// cards give nothing.
+  template <class OwnedCards, class Projection = std::identity>
+  float GetTotalRate(CardEffectType effectType, const OwnedCards& ownedCards, Projection record = {}) const {
     float total = 0;
-    for (const auto& owned : ownedCards) AddRateOfCard(total, effectType, owned.ID, owned.Lv);
+    for (const auto& item : ownedCards) {
+      const auto& owned = std::invoke(record, item);
+      AddRateOfCard(total, effectType, owned.ID, owned.Lv);
+    }
     return total;
   }
 

@@ -39,8 +39,8 @@ void PopUpGachaLv::Started() {
   PopUpBase::Started();
   _lvCount = static_cast<int>(GetData<CardGachaInfo>().RarityRates.size());
   for (std::size_t i = 0; i < _rarityColors.size(); ++i) _rarityImages[i]->SetColor(_rarityColors[i]);
-  _left->OnClick.Add(this, [this] { Step(-1); });
-  _right->OnClick.Add(this, [this] { Step(1); });
+  _left->OnClick.Add(this, [this] { StepLevel(-1); });
+  _right->OnClick.Add(this, [this] { StepLevel(1); });
 }
 
 void PopUpGachaLv::Open(Callback onClose, Callback /*onApply*/) {
@@ -66,7 +66,7 @@ void PopUpGachaLv::SetView(int playerLvIndex, int viewLvIndex) {
   }
 }
 
-void PopUpGachaLv::Step(int by) {
+void PopUpGachaLv::StepLevel(int by) {
   _lvIndex = std::clamp(_lvIndex + by, 0, std::max(_lvCount - 1, 0));
   SetView(_playerLvIndex, _lvIndex);
 }

@@ -27,7 +27,7 @@ class PopUpGachaLv : public PopUpBase {
 
  private:
   void Started() override;
-  void Step(int by);
+  void StepLevel(int by);
 
   Ref<Label> _lvText;
   Ref<Button> _left;

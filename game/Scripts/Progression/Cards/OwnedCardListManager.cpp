@@ -1,7 +1,6 @@
 #include "game/Scripts/Progression/Cards/OwnedCardListManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Format.h"
@@ -103,7 +102,7 @@ void OwnedCardListManager::OnClickRuneInfoButton() {
   const CardEffectInfo& effects = GetData<CardEffectInfo>();
   std::vector<std::string> lines;
   for (const CardEffectType type : kEffectTypes) {
-    const float total = effects.GetTotalRate(type, std::views::values(Owned()));
+    const float total = effects.GetTotalRate(type, Owned(), &OrderedMap<int, OwnedCardData>::Entry::second);
     if (total != 0) lines.push_back(effects.GetDescription(type, total));
   }
   PopUpManager& popUps = *PopUpManager::Instance();
