@@ -34,8 +34,8 @@ void HeroMissionProgressDatas::Describe(Fields& f) {
   const auto& table = GetData<HeroMissionDataList>().List;
   f.Check(std::ranges::all_of(List,
                               [&table](const auto& entry) {
-                                const auto& [id, mission] = entry;
-                                const auto& heroes = mission.HeroList;
+                                const int id = entry.first;
+                                const auto& heroes = entry.second.HeroList;
                                 return std::ranges::any_of(table, [id](const auto& row) { return row.ID == id; }) &&
                                        !heroes.empty() && std::ranges::all_of(heroes, [&heroes](int hero) {
                                          return std::ranges::count(heroes, hero) == 1;
