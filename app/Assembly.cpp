@@ -1,6 +1,7 @@
 #include "app/Assembly.h"
 
 #include "app/DeviceServices.h"
+#include "platform/Clock.h"
 #include "platform/desktop/DeviceStandIns.h"
 #include "platform/desktop/LargePages.h"
 #include "platform/desktop/OpenAlAudio.h"
@@ -23,6 +24,13 @@ std::unique_ptr<platform::Window> MakeWindow(const LaunchOptions& options) {
   const platform::PixelSize size{options.width, options.height};
   if (options.headless) return std::make_unique<platform::HeadlessWindow>(size);
   return platform::OpenDesktopWindow("Vesk Siege", size, options.shrinksToFit);
+}
+
+/// What the cloud stamps its writes by, in a headless run too: that run's clock begins at the same hour at every
+/// launch, and of two devices the one that wrote last is to hold the newest values.
+const platform::Clock& MachineClock() {
+  static const platform::SystemClock clock;
+  return clock;
 }
 
 }  // namespace
@@ -57,7 +65,8 @@ void AssembleDataServices(platform::Services& services, const LaunchOptions& opt
 
 void AssembleOnlineServices(platform::Services& services, const LaunchOptions& options) {
   const std::string cloudDir = options.cloudDir.empty() ? options.dataDir + "/cloud" : options.cloudDir;
-  services.cloud = std::make_unique<platform::FolderCloud>(cloudDir, *services.storage, *services.mainThread);
+  services.cloud =
+      std::make_unique<platform::FolderCloud>(cloudDir, *services.storage, *services.mainThread, MachineClock());
   services.remote =
       std::make_unique<platform::FileRemoteServices>(options.dataDir, *services.storage, *services.mainThread);
   services.ads = std::make_unique<platform::PlaceholderAds>(*services.mainThread);

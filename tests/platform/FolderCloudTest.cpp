@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <nlohmann/json.hpp>
 
+#include "platform/Clock.h"
 #include "platform/MainThread.h"
 #include "platform/desktop/storage/Files.h"
 #include "platform/desktop/storage/SqliteStorage.h"
@@ -12,10 +13,16 @@
 namespace vesk::platform {
 namespace {
 
+/// 2027-01-04 09:00 UTC, in a clock's ticks of 100 ns, and in the microseconds since 1970 that the cloud file holds.
+constexpr std::int64_t kNine = 639'346'500'000'000'000;
+constexpr std::int64_t kNineInTheFile = 1'799'053'200'000'000;
+constexpr std::int64_t kMicrosecond = 10;
+constexpr std::int64_t kHour = 36'000'000'000;
+
 /// One run on one device, signed in to the account that all devices of a test share.
 struct Device {
-  Device(const TempFolder& root, const char* name)
-      : storage(root.Path() / name), cloud(root.Path() / "cloud", storage, mainThread) {
+  Device(const TempFolder& root, const char* name, std::int64_t ticks = kNine)
+      : clock(ticks), storage(root.Path() / name), cloud(root.Path() / "cloud", storage, mainThread, clock) {
     const auto keep = [this](bool success) { answer = success; };
     Cloud::Listener listener;
     listener.loadComplete = keep;
@@ -40,10 +47,15 @@ struct Device {
   }
 
   MainThread mainThread;
+  ManualClock clock;
   SqliteStorage storage;
   FolderCloud cloud;
   std::optional<bool> answer;
 };
+
+std::int64_t WrittenAt(const TempFolder& root, const std::string& key) {
+  return nlohmann::json::parse(*files::Read(root.Path() / "cloud/cloud.json")).at(key).at("writtenAt");
+}
 
 TEST(FolderCloud, TheNewestWriteOfEachKeyWinsWhicheverIsPushedLast) {
   const TempFolder root;
@@ -52,13 +64,40 @@ TEST(FolderCloud, TheNewestWriteOfEachKeyWinsWhicheverIsPushedLast) {
   const FolderCloud::Entries values = {
       {"both", {2}}, {"../flag", {true}}, {"time", {std::int64_t{639'000'000'000'000'001}}}, {"text", {"a\"b"}}};
   first.cloud.Set("both", 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  second.clock.Advance(kMicrosecond);
   for (const auto& [key, entry] : values) second.cloud.Set(key, entry.value);
 
   EXPECT_EQ(second.Ask(&Cloud::Push), true);
   EXPECT_EQ(first.Ask(&Cloud::Push), true);
   EXPECT_EQ(first.Ask(&Cloud::Load), true);
   for (const auto& [key, entry] : values) EXPECT_EQ(first.cloud.Find(key), entry.value) << key;
+}
+
+TEST(FolderCloud, AWriteBearsItsDevicesTimeAndIsStillLaterThanTheOneItReplacesWhenTheClockIsSetBack) {
+  const TempFolder root;
+  Device device(root, "first");
+  device.cloud.Set("a", 1);
+  EXPECT_EQ(device.Ask(&Cloud::Push), true);
+  EXPECT_EQ(WrittenAt(root, "a"), kNineInTheFile);
+
+  device.clock.Advance(-kHour);
+  device.cloud.Set("a", 2);
+  EXPECT_EQ(device.Ask(&Cloud::Push), true);
+  EXPECT_EQ(WrittenAt(root, "a"), kNineInTheFile + 1);
+}
+
+TEST(FolderCloud, AWriteMadeLaterOnADeviceWhoseClockIsBehindLosesToTheEarlierOne) {
+  const TempFolder root;
+  Device ahead(root, "first");
+  Device behind(root, "second", kNine - kHour);
+  ahead.cloud.Set("a", 1);
+  EXPECT_EQ(ahead.Ask(&Cloud::Push), true);
+  behind.cloud.Set("a", 2);
+  EXPECT_EQ(behind.Ask(&Cloud::Push), true);
+
+  EXPECT_EQ(behind.Ask(&Cloud::Load), true);
+  EXPECT_EQ(behind.cloud.Find("a"), CloudValue(1));
+  EXPECT_EQ(WrittenAt(root, "a"), kNineInTheFile);
 }
 
 TEST(FolderCloud, TheNextRunFindsEveryKindOfValueInTheCacheAsItWasSet) {
@@ -74,7 +113,7 @@ TEST(FolderCloud, TheNextRunFindsEveryKindOfValueInTheCacheAsItWasSet) {
       {"empty", ""},
   };
   for (const auto& [key, value] : values) device.cloud.Set(key, value);
-  const FolderCloud nextRun(root.Path() / "cloud", device.storage, device.mainThread);
+  const FolderCloud nextRun(root.Path() / "cloud", device.storage, device.mainThread, device.clock);
   for (const auto& [key, value] : values) EXPECT_EQ(nextRun.Find(key), value) << key;
 }
 

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
 #include "platform/Storage.h"
@@ -22,6 +22,9 @@ constexpr const char* kKindNames[] = {"int", "flag", "ticks", "text"};
 constexpr const char* kWrittenAt = "writtenAt";
 /// Far beyond any real clock, and far enough from overflow to count on from.
 constexpr std::int64_t kLatestWrite = std::int64_t{1} << 62;
+/// A clock counts in 100 ns from the first midnight of year 1.
+constexpr std::int64_t kTicksPerMicrosecond = 10;
+constexpr std::int64_t kMicrosecondsBefore1970 = 62'135'596'800'000'000;
 
 Json ToJson(const FolderCloud::Entry& entry) {
   Json json{{kWrittenAt, entry.writtenAt}};
@@ -69,9 +72,8 @@ std::string RowOf(const FolderCloud::Entry& entry) {
   return fmt::format(R"({{"{}":"{}","{}":{}}})", kKindNames[entry.value.index()], *text, kWrittenAt, entry.writtenAt);
 }
 
-std::int64_t Now() {
-  using namespace std::chrono;
-  return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+std::int64_t MicrosecondsSince1970(const Clock& clock) {
+  return clock.UtcTicks() / kTicksPerMicrosecond - kMicrosecondsBefore1970;
 }
 
 template <class Callback, class... Args>
@@ -81,8 +83,8 @@ void Notify(const Callback& callback, const Args&... args) {
 
 }  // namespace
 
-FolderCloud::FolderCloud(std::filesystem::path folder, Storage& storage, MainThread& mainThread)
-    : _folder(std::move(folder)), _storage(storage), _mainThread(mainThread) {
+FolderCloud::FolderCloud(std::filesystem::path folder, Storage& storage, MainThread& mainThread, const Clock& clock)
+    : _folder(std::move(folder)), _storage(storage), _mainThread(mainThread), _clock(clock) {
   for (const std::string& key : storage.Keys(Store::CloudCache)) {
     try {
       _cache[key] = EntryFrom(Json::parse(*storage.Find(Store::CloudCache, key)));
@@ -172,7 +174,7 @@ void FolderCloud::Set(const std::string& key, CloudValue value) {
   const auto old = _cache.find(key);
   if (old != _cache.end() && old->second.value == value) return;
   const std::int64_t earliest = old == _cache.end() ? 0 : old->second.writtenAt + 1;
-  Keep(key, {std::move(value), std::max(Now(), earliest)});
+  Keep(key, {std::move(value), std::max(MicrosecondsSince1970(_clock), earliest)});
   _unpushed.insert(key);
   _hasUnpushed = true;
 }

@@ -13,6 +13,7 @@
 
 namespace vesk::platform {
 
+class Clock;
 class MainThread;
 class Storage;
 
@@ -25,7 +26,8 @@ class FolderCloud : public Cloud {
   };
   using Entries = std::map<std::string, Entry>;
 
-  FolderCloud(std::filesystem::path folder, Storage& storage, MainThread& mainThread);
+  /// A write is stamped by `clock`.
+  FolderCloud(std::filesystem::path folder, Storage& storage, MainThread& mainThread, const Clock& clock);
 
   static std::filesystem::path FileIn(const std::filesystem::path& folder) { return folder / "cloud.json"; }
 
@@ -52,6 +54,7 @@ class FolderCloud : public Cloud {
   std::filesystem::path _folder;
   Storage& _storage;
   MainThread& _mainThread;
+  const Clock& _clock;
   Listener _listener;
   Options _options;
   ServiceMode _mode = ServiceMode::Ok;
