@@ -1,5 +1,6 @@
 #include "game/EndlessOffer/ModelEndlessOffer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Fields.h"
@@ -22,14 +23,18 @@ void ModelEndlessOffer::Describe(Fields& f) {
   f("checkPlayCount", checkPlayCount);
 }
 
+bool ModelEndlessOffer::IsStepCount(int count) { return count >= 0 && count <= kMostSteps; }
+
+bool ModelEndlessOffer::IsCycle(int cycle) { return cycle >= -kMostCycles && cycle <= kMostCycles; }
+
 void ModelEndlessOffer::Load() {
   if (IsLoaded()) return;
   playCount = 0;
   SetIsLoaded(true);
   CloudData& data = CloudData::Instance();
-  reciveCnt = data.Load(SaveKey, 0);
+  reciveCnt = data.Load(SaveKey, 0, &IsStepCount);
   endTime = data.Load(EndTimeSaveKey, DateTime::MinValue());
-  lastCount = data.Load(LastCountSaveKey, 0);
+  lastCount = data.Load(LastCountSaveKey, 0, &IsCycle);
   lastOpenTime = data.Load(LastOpenTimeSaveKey, DateTime::MinValue());
   initStartTime = data.Load(InitTimeSaveKey, DateTime::MinValue());
 }
@@ -43,8 +48,13 @@ void ModelEndlessOffer::Save() {
   data.Save(InitTimeSaveKey, initStartTime);
 }
 
-// Plain numbers and times, of which any value is one that the offer can take.
-void ModelEndlessOffer::CloudCheck() {}
+// The times are whatever the clock said; the counts have their ranges.
+void ModelEndlessOffer::CloudCheck() {
+  // With the defaults of `CloudLoad`: the cloud answers a key that it lacks with the default of its first read.
+  CloudData& data = CloudData::Instance();
+  data.LoadCloud(SaveKey, reciveCnt, &IsStepCount);
+  data.LoadCloud(LastCountSaveKey, lastCount, &IsCycle);
+}
 
 void ModelEndlessOffer::CloudLoad() {
   CloudData& data = CloudData::Instance();
@@ -123,7 +133,7 @@ void ModelEndlessOffer::UpdateTime() {
 
 void ModelEndlessOffer::AddReciveCnt() {
   Load();
-  ++reciveCnt;
+  reciveCnt = std::min(reciveCnt + 1, kMostSteps);
   CloudData::Instance().Save(SaveKey, reciveCnt);
   SendEvent(ENDLESS_OFFER_RECIVE, {{"receive_count", reciveCnt}});
 }

@@ -27,6 +27,12 @@ class ModelEndlessOffer : public ScriptableSavableModelBase {
   static constexpr char ENDLESS_OFFER_RECIVE[] = "ENDLESS_OFFER_RECIVE";
   static constexpr double kCycleHours = 130;
   static constexpr double kOpenHours = 96;
+  /// A step a second through the hours that a cycle is open. The count stops here; one below nought or past it is
+  /// damage.
+  static constexpr int kMostSteps = static_cast<int>(kOpenHours) * 3600;
+  /// More than the calendar holds either way from any start: a clock set back before the start gives cycles below
+  /// nought.
+  static constexpr int kMostCycles = 1'000'000;
 
   void Describe(Fields& f) override;
 
@@ -71,6 +77,9 @@ class ModelEndlessOffer : public ScriptableSavableModelBase {
   bool IsCloseTime() const { return isCloseTime; }
 
  private:
+  static bool IsStepCount(int count);
+  static bool IsCycle(int cycle);
+
   int reciveCnt = -1;
   DateTime endTime = DateTime::MinValue();
   int lastCount = -1;

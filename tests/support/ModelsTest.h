@@ -38,7 +38,7 @@ class ModelsTest : public EngineTest {
   static void MoveClock(TimeSpan span) { Platform().clock->Advance(span.Ticks()); }
 
   /// Leaves `json` under `key` of the save file, as an earlier run would have, and launches. Whether `read` then takes
-  /// it for damage; the next frame falls back on the spare copy.
+  /// it for damage; the next frame falls back on the spare copy, whose models are then loaded.
   template <class Read>
   bool IsDamageTo(Read read, const char* key, std::string_view json) {
     Platform().storage->Set(platform::Store::SaveFile, key, std::string(json));
@@ -48,6 +48,7 @@ class ModelsTest : public EngineTest {
     if (!Platform().storage->NeedsRecovery()) read();
     const bool isDamage = Platform().storage->NeedsRecovery();
     Frames();
+    if (isDamage) LoadModels();
     return isDamage;
   }
 };

@@ -69,5 +69,30 @@ TEST_F(EndlessOfferTest, TheOfferOpensByItselfAfterTheThirdBattleOfARunOnAnother
   }
 }
 
+TEST_F(EndlessOfferTest, ASavedCountOfStepsOrCyclesThatTheCalendarCouldNotGiveIsDamage) {
+  const struct {
+    const char* key;
+    const char* stored;
+    bool isDamage;
+  } cases[] = {
+      {ModelEndlessOffer::SaveKey, "345600", false},
+      {ModelEndlessOffer::SaveKey, "-1", true},
+      {ModelEndlessOffer::SaveKey, "-2147483648", true},
+      {ModelEndlessOffer::SaveKey, "345601", true},
+      {ModelEndlessOffer::SaveKey, R"("x")", true},
+      {ModelEndlessOffer::LastCountSaveKey, "-3", false},
+      {ModelEndlessOffer::LastCountSaveKey, "-1000001", true},
+      {ModelEndlessOffer::LastCountSaveKey, "2147483647", true},
+      {ModelEndlessOffer::LastCountSaveKey, "[1]", true},
+  };
+  for (const auto& [key, stored, isDamage] : cases) {
+    EXPECT_EQ(IsDamageTo([] { Offer().ReciveCnt(); }, key, stored), isDamage) << key << " " << stored;
+  }
+
+  ASSERT_FALSE(IsDamageTo([] {}, ModelEndlessOffer::SaveKey, std::to_string(ModelEndlessOffer::kMostSteps - 1)));
+  for (int step = 0; step < 2; ++step) Offer().AddReciveCnt();
+  EXPECT_EQ(Offer().ReciveCnt(), ModelEndlessOffer::kMostSteps);
+}
+
 }  // namespace
 }  // namespace vesk
