@@ -13,11 +13,11 @@ constexpr double kInitializeDelay = 0.5;
 
 }  // namespace
 
-bool CloudSaveManager::IsAutoLogin() { return Preferences::GetInt(autoLoginKeyStatic) == 1; }
+bool CloudSaveManager::IsAutoLogin() { return Preferences::GetFlag(autoLoginKeyStatic); }
 
-bool CloudSaveManager::IsCloudLoadWait() { return Preferences::GetInt(CLOUD_LOAD) == 1; }
+bool CloudSaveManager::IsCloudLoadWait() { return Preferences::GetFlag(CLOUD_LOAD); }
 
-bool CloudSaveManager::IsCloudHold() { return Preferences::GetInt(CLOUD_HOLD) == 1; }
+bool CloudSaveManager::IsCloudHold() { return Preferences::GetFlag(CLOUD_HOLD); }
 
 void CloudSaveManager::Describe(Fields& f) { f("cloudSaveEnabled", _cloudSaveEnabled); }
 

@@ -33,7 +33,7 @@ Routine Review() {
 }  // namespace
 
 void Show() {
-  if (Preferences::GetInt(ALREADY_RATED_KEY, kNeverAsked) != kRated) ForceShow();
+  if (Preferences::GetInt(ALREADY_RATED_KEY, kNeverAsked, kNeverAsked, kRated) != kRated) ForceShow();
 }
 
 void ForceShow() {

@@ -1,5 +1,7 @@
 #include "framework/Notification/NotificationSettings.h"
 
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "framework/CloudSave/Preferences.h"
@@ -34,10 +36,11 @@ std::size_t Wrap(int index, std::size_t size) {
   return static_cast<std::size_t>(((index % count) + count) % count);
 }
 
-/// Moves the counter on, and gives its value before.
+/// Moves the counter on, and gives its value before. Only the counter's place in a list matters, so it starts again
+/// before it would leave an `int`; one below nought is damage.
 int TakeCounter(const char* key) {
-  const int counter = Preferences::GetInt(key, 0);
-  Preferences::SetInt(key, counter + 1);
+  const int counter = Preferences::GetInt(key, 0, 0, std::numeric_limits<int>::max());
+  Preferences::SetInt(key, counter < std::numeric_limits<int>::max() ? counter + 1 : 0);
   return counter;
 }
 

@@ -11,7 +11,7 @@ constexpr char kFirstSkillTutorialKey[] = "HasFirstSkillTutorial";
 
 GameConstant::GameConstant() = default;
 
-bool GameConstant::HasFirstSkillTutorial() { return Preferences::GetInt(kFirstSkillTutorialKey) == 1; }
+bool GameConstant::HasFirstSkillTutorial() { return Preferences::GetFlag(kFirstSkillTutorialKey); }
 
 void GameConstant::SetHasFirstSkillTutorial(bool pending) {
   Preferences::SetInt(kFirstSkillTutorialKey, pending ? 1 : 0);

@@ -80,11 +80,11 @@ void AppOpenAdLifecycle::Started() {
   }
 }
 
-// A first launch that cannot be read counts as now, so that no ad comes of it.
+// A first launch that was never kept counts as now, so that no ad comes of it.
 bool AppOpenAdLifecycle::ShouldEnableAppOpenAd() const {
   if (!AppOpenAdLifecycleBase::ShouldEnableAppOpenAd()) return false;
   const DateTime now = DateTime::UtcNow();
-  const DateTime firstOpen = DateTime::Parse(Preferences::GetString(openTimeKey)).value_or(now);
+  const DateTime firstOpen = Preferences::GetTime(openTimeKey).value_or(now);
   const double minutes = (now - firstOpen).TotalMinutes();
   LogInfo(Format("minus: {0}", minutes));
   return minutes >= kMinutesAfterFirstOpen;

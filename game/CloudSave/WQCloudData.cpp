@@ -51,11 +51,25 @@ bool ForEachModel(void (ISavableModel::*operation)(), const std::string& logPref
   return hasSucceeded;
 }
 
+/// Like a model's `CloudCheck`: every flag is 0 or 1, as a launch reads it. False after an error.
+bool CheckFlags(const std::string& logPrefix) {
+  CloudData& data = CloudData::Instance();
+  bool hasSucceeded = true;
+  for (const auto& [key, defaultValue] : kFlags) {
+    if (!data.KeyExistsCloud<int>(key)) continue;
+    const int flag = data.LoadCloud(key, defaultValue);
+    if (flag == 0 || flag == 1) continue;
+    LogError(logPrefix + "the cloud's \"" + key + "\" is no flag");
+    hasSucceeded = false;
+  }
+  return hasSucceeded;
+}
+
 }  // namespace
 
 bool WQCloudData::Load() {
   // Half a restore would be worse than none: the stage from the cloud, say, and the wallet from the device.
-  if (!ForEachModel(&ISavableModel::CloudCheck, "[CloudLoad]")) return false;
+  if (!ForEachModel(&ISavableModel::CloudCheck, "[CloudLoad]") || !CheckFlags("[CloudLoad]")) return false;
   CloudData& data = CloudData::Instance();
   ForEachModel(&ISavableModel::CloudLoad, "[CloudLoad]");
   for (const auto& [key, defaultValue] : kFlags) {

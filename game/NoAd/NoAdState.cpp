@@ -33,10 +33,8 @@ void NoAdState::Started() {
 // The term is read in the device's time, so that a clock put forward ends it, as the player would expect.
 void NoAdState::Load() {
   Static& state = State();
-  if (Preferences::HasKey(kExpiredTimeKey)) {
-    // Text that is not a time is taken as no term at all, and deleted below.
-    state.expiredTime = DateTime::Parse(Preferences::GetString(kExpiredTimeKey)).value_or(DateTime::MinValue());
-  }
+  // Text that is not a time is damage, and the spare copy's term takes its place.
+  state.expiredTime = Preferences::GetTime(kExpiredTimeKey).value_or(DateTime::MinValue());
   const DateTime now = DTTM::Now();
   state.isLimited = state.expiredTime != DateTime::MinValue() && state.expiredTime > now;
   if (state.expiredTime <= now) Reset();

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
+#include "framework/Architecture/Models/Common/ModelSoundActive.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
 #include "framework/CloudSave/Base64.h"
 #include "framework/CloudSave/CloudSaveManager.h"
@@ -256,6 +257,7 @@ TEST_F(CloudRestoreTest, OneUnreadableRecordLeavesTheWholeDeviceAsItWasUntilTheC
   GetModel<ModelWalletDouble>().Save();
   const platform::CloudValue deck = *Platform().cloud->Find("PlayerDeck");
   const platform::CloudValue wallet = *Platform().cloud->Find(ModelWalletDouble::SAVE_KEY);
+  const platform::CloudValue music = *Platform().cloud->Find(ModelSoundActive::SAVE_KEY_BGM);
   const struct {
     const char* device;
     const char* key;
@@ -264,6 +266,8 @@ TEST_F(CloudRestoreTest, OneUnreadableRecordLeavesTheWholeDeviceAsItWasUntilTheC
       {"second", "PlayerDeck", "not Base64", deck},
       {"third", "PlayerDeck", ToBase64(R"({"SoldierGrade": 2147483647})"), deck},
       {"fourth", ModelWalletDouble::SAVE_KEY, ToBase64(R"({"100": -1})"), wallet},
+      {"fifth", ModelSoundActive::SAVE_KEY_BGM, 7, music},
+      {"sixth", "IsTutorialEnded", 5, 1},
   };
   for (const auto& [device, key, damage, mended] : damages) {
     SCOPED_TRACE(device);

@@ -37,11 +37,13 @@ class ModelsTest : public EngineTest {
 
   static void MoveClock(TimeSpan span) { Platform().clock->Advance(span.Ticks()); }
 
-  /// Leaves `json` under `key` of the save file, as an earlier run would have, and launches. Whether `read` then takes
-  /// it for damage; the next frame falls back on the spare copy, whose models are then loaded.
+  /// Leaves `json` under `key` of the save file, or of another store, as an earlier run would have, and launches.
+  /// Whether `read` then takes it for damage; the next frame falls back on the spare copy, whose models are then
+  /// loaded.
   template <class Read>
-  bool IsDamageTo(Read read, const char* key, std::string_view json) {
-    Platform().storage->Set(platform::Store::SaveFile, key, std::string(json));
+  bool IsDamageTo(Read read, std::string_view key, std::string_view json,
+                  platform::Store store = platform::Store::SaveFile) {
+    Platform().storage->Set(store, key, std::string(json));
     Frames();
     KillAndLaunch();
     LoadModels();

@@ -5,7 +5,7 @@
 
 namespace vesk {
 
-bool FirstFreeUse::IsLeft() const { return Preferences::GetInt(saveKey, 1) == 1; }
+bool FirstFreeUse::IsLeft() const { return Preferences::GetFlag(saveKey, true); }
 
 void FirstFreeUse::Spend() const { CloudData::Instance().SavePrefs(saveKey, 0); }
 

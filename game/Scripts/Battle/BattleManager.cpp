@@ -49,7 +49,7 @@ void BattleManager::Describe(Fields& f) {
 }
 
 void BattleManager::Woke() {
-  _tutorial.SetIsTutorialEnded(Preferences::GetInt(TutorialBattleFlag::IS_TUTORIAL_ENDED, 0) == 1);
+  _tutorial.SetIsTutorialEnded(Preferences::GetFlag(TutorialBattleFlag::IS_TUTORIAL_ENDED));
   if (_tutorial.IsTutorialEnded() && IsTutorialBattle()) SetIsTutorialBattle(false);
   References::Instance()->FooterUI->SetActive(!IsTutorialBattle());
 }
@@ -144,7 +144,7 @@ void BattleManager::Step() {
 }
 
 void BattleManager::HintAtUpgradesOnce() {
-  if (!_tutorial.IsTutorialEnded() || Preferences::GetInt(TutorialBattleFlag::IS_TUTORIAL_UPGRADE_ENDED) == 1) return;
+  if (!_tutorial.IsTutorialEnded() || Preferences::GetFlag(TutorialBattleFlag::IS_TUTORIAL_UPGRADE_ENDED)) return;
   if (!_upgradablePresenter || !_upgradablePresenter->IsUpgradable()) return;
   CloudData::Instance().SavePrefs(TutorialBattleFlag::IS_TUTORIAL_UPGRADE_ENDED, 1);
   _stage->TutorialUpgradeTabCursor->SetActive(true);

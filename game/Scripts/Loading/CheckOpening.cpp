@@ -24,7 +24,7 @@ void CheckOpening::Describe(Fields& f) {
 
 void CheckOpening::Woke() {
   if (!GameConstant::Get().EnableOpening) return;
-  if (Preferences::GetInt(kSeenKey) == 1) return _openingObj->SetActive(false);
+  if (Preferences::GetFlag(kSeenKey)) return _openingObj->SetActive(false);
 
   if (ModelUserProperty::GetBattleCount() == 0) {
     _openingObj->SetActive(true);

@@ -92,7 +92,7 @@ void PlayModeInit::OnGameEvent(const GameEvent& event) {
 
 void PlayModeInit::PayGemGiftIfDue() {
   const GameConstant& tuning = GameConstant::Get();
-  if (StartCount() != tuning.CardOpenBattleCount || Preferences::GetInt(FirstGiveGemSaveKey, 0) != 0) return;
+  if (StartCount() != tuning.CardOpenBattleCount || Preferences::GetFlag(FirstGiveGemSaveKey)) return;
   GameEvents::OnEvent().Remove(this, &PlayModeInit::OnGameEvent);
   if (tuning.FistGiveGem <= 0) return;
 

@@ -4,7 +4,10 @@
 #include "framework/Architecture/Models/Common/ModelOtherSaveData.h"
 #include "framework/Architecture/Models/Common/ModelSoundActive.h"
 #include "framework/Architecture/Models/Common/ModelVersion.h"
+#include "framework/Architecture/Models/Common/ModelVibrationActive.h"
 #include "framework/Architecture/Models/Levels/ModelLevelOrder.h"
+#include "framework/CloudSave/CloudSaveManager.h"
+#include "framework/CloudSave/Preferences.h"
 #include "framework/UserProperty/ModelUserProperty.h"
 #include "tests/support/ModelsTest.h"
 
@@ -71,6 +74,32 @@ TEST_F(CommonModelsTest, SettingsAnnounceOnlyChangesAndAreKeptWithTheBag) {
   EXPECT_EQ(GetModel<ModelSoundActive>().ActiveStateSE(), SoundState::NotSelected);
   EXPECT_TRUE(GetModel<ModelOtherSaveData>().GetData("seen", false));
   EXPECT_EQ(GetModel<ModelOtherSaveData>().GetData("unknown", 7), 7);
+}
+
+TEST_F(CommonModelsTest, APreferenceThatNoFlagSettingOrMomentCouldHoldIsDamage) {
+  const auto nothing = [] {};
+  const auto hold = [] { CloudSaveManager::IsCloudHold(); };
+  const auto nextView = [] { Preferences::GetTime("NEXT_PURCHASE_VIEW_TIME"); };
+  const struct {
+    std::function<void()> read;
+    std::string_view key;
+    const char* stored;
+    bool isDamage;
+  } cases[] = {
+      {hold, CloudSaveManager::CLOUD_HOLD, "1", false},
+      {hold, CloudSaveManager::CLOUD_HOLD, "2", true},
+      {hold, CloudSaveManager::CLOUD_HOLD, "-1", true},
+      {hold, CloudSaveManager::CLOUD_HOLD, R"("1")", true},
+      {nothing, ModelSoundActive::SAVE_KEY_BGM, "2", false},
+      {nothing, ModelSoundActive::SAVE_KEY_SE, "3", true},
+      {nothing, ModelVibrationActive::SAVE_KEY, "-2147483648", true},
+      {nextView, "NEXT_PURCHASE_VIEW_TIME", R"("2027-01-05T09:00:00")", false},
+      {nextView, "NEXT_PURCHASE_VIEW_TIME", R"("x")", true},
+      {nextView, "NEXT_PURCHASE_VIEW_TIME", "7", true},
+  };
+  for (const auto& [read, key, stored, isDamage] : cases) {
+    EXPECT_EQ(IsDamageTo(read, key, stored, platform::Store::Preferences), isDamage) << key << " " << stored;
+  }
 }
 
 TEST_F(CommonModelsTest, UserCountersRestartWithTheirSessionOrDay) {

@@ -9,6 +9,7 @@
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Packs/PackDelivery.h"
 #include "game/Scripts/UIs/Widgets/SafeArea.h"
+#include "platform/Storage.h"
 #include "tests/support/ModelsTest.h"
 #include "tools/support/Checkout.h"
 
@@ -70,16 +71,19 @@ TEST_F(NoAdTest, ATermEndsWithTheFrameAfterItsTimeAndLeavesNoKey) {
   EXPECT_THAT(changes, ElementsAre(true, false));
 }
 
-TEST_F(NoAdTest, AStoredTermThatIsPastOrUnreadableIsNoTerm) {
-  for (const std::string& stored : {DateTime::Now().AddMinutes(-1).ToText(), std::string("next Tuesday")}) {
-    Preferences::SetString(NoAdState::kExpiredTimeKey, stored);
-    Start();
-    EXPECT_FALSE(NoAdState::IsLimited()) << stored;
-    EXPECT_EQ(NoAdState::ExpiredTime(), DateTime::MinValue());
-    EXPECT_FALSE(Preferences::HasKey(NoAdState::kExpiredTimeKey)) << stored;
-    EXPECT_EQ(TakeFaults(), 0);
-    RelaunchModels();
-  }
+TEST_F(NoAdTest, AStoredTermThatIsPastIsNoTermAndTextThatIsNoTimeIsDamage) {
+  Preferences::SetString(NoAdState::kExpiredTimeKey, DateTime::Now().AddMinutes(-1).ToText());
+  Start();
+  EXPECT_FALSE(NoAdState::IsLimited());
+  EXPECT_EQ(NoAdState::ExpiredTime(), DateTime::MinValue());
+  EXPECT_FALSE(Preferences::HasKey(NoAdState::kExpiredTimeKey));
+
+  Preferences::SetString(NoAdState::kExpiredTimeKey, "next Tuesday");
+  Frames();
+  KillAndLaunch();
+  Start();
+  EXPECT_EQ(Platform().storage->TakeNotice(), platform::StorageNotice::RestoredFromSpare);
+  EXPECT_FALSE(Preferences::HasKey(NoAdState::kExpiredTimeKey));
 }
 
 // Terms do not add up: the later end wins.

@@ -22,8 +22,10 @@ class ModelSoundActive : public ISavableModel {
   bool LoadFirst() const override { return true; }
   void Load() override;
   void Save() override;
-  /// Both settings travel as integers, which always read.
-  void CloudCheck() override {}
+  void CloudCheck() override {
+    _bgm.CloudCheck();
+    _se.CloudCheck();
+  }
   void CloudLoad() override;
   void CloudSave() override;
 

@@ -22,8 +22,7 @@ class ModelVibrationActive : public ISavableModel {
     _isLoaded = true;
   }
   void Save() override { _setting.Save(); }
-  /// The setting travels as an integer, which always reads.
-  void CloudCheck() override {}
+  void CloudCheck() override { _setting.CloudCheck(); }
   void CloudLoad() override { _setting.CloudLoad(); }
   void CloudSave() override { _setting.CloudSave(); }
 

@@ -20,9 +20,15 @@ class OnOffSetting {
     onChanged.Raise(state);
   }
 
-  void Load() { _state = static_cast<State>(Preferences::GetInt(_key)); }
+  /// A number that is none of the three is damage.
+  void Load() { _state = static_cast<State>(Preferences::GetInt(_key, 0, kNotSelected, kOff)); }
   void Save() const { CloudData::Instance().SavePrefs(_key, static_cast<int>(_state)); }
 
+  /// Throws `DataError` for a cloud number that is none of the three.
+  void CloudCheck() const {
+    CloudData& data = CloudData::Instance();
+    if (data.KeyExistsCloud<int>(_key)) data.LoadCloud(_key, 0, &IsState);
+  }
   void CloudLoad() {
     CloudData& data = CloudData::Instance();
     if (data.KeyExistsCloud<int>(_key)) _state = static_cast<State>(data.LoadCloud(_key, 0));
@@ -30,6 +36,10 @@ class OnOffSetting {
   void CloudSave() const { CloudData::Instance().SaveCloud(_key, static_cast<int>(_state)); }
 
  private:
+  static constexpr int kNotSelected = static_cast<int>(State::NotSelected);
+  static constexpr int kOff = static_cast<int>(State::Off);
+  static bool IsState(int number) { return number >= kNotSelected && number <= kOff; }
+
   const char* _key;
   State _state = State::NotSelected;
 };

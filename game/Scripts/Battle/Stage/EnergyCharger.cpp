@@ -63,7 +63,7 @@ void EnergyCharger::OnClaimEnergy(int count) {
   GetModel<ModelEnergyRewardedAdCount>().Data.Receive();
 }
 
-bool EnergyCharger::IsFirstTime() { return Preferences::GetInt(IS_FIRST_TIME, 1) == 1; }
+bool EnergyCharger::IsFirstTime() { return Preferences::GetFlag(IS_FIRST_TIME, true); }
 
 void EnergyCharger::SetIsFirstTime(bool isFirstTime) {
   CloudData::Instance().SavePrefs(IS_FIRST_TIME, isFirstTime ? 1 : 0);

@@ -15,11 +15,11 @@ bool TutorialBattleFlag::IsRaised() {
 }
 
 bool TutorialBattleFlag::IsTutorialBattle() {
-  if (Preferences::GetInt(IS_TUTORIAL_BATTLE) != 0) return false;
+  if (Preferences::GetFlag(IS_TUTORIAL_BATTLE)) return false;
   const bool hasTutorial = GameConstant::Get().TutorialKind != 0;
   if (!hasTutorial) SetIsTutorialBattle(false);
   if (std::exchange(_tutorialInit, false)) {
-    _isTutorialEnded = Preferences::GetInt(IS_TUTORIAL_ENDED) == 1;
+    _isTutorialEnded = Preferences::GetFlag(IS_TUTORIAL_ENDED);
     if (_isTutorialEnded) SetIsTutorialBattle(false);
   }
   return hasTutorial;

@@ -21,9 +21,9 @@ namespace {
 
 void OpenShopTab() { References::Instance()->FooterTabs().OnValueChanged(FooterTab::kShop); }
 
-/// An absent or unreadable time counts as due.
+/// An absent time counts as due.
 bool IsDue() {
-  const std::optional<DateTime> next = DateTime::Parse(Preferences::GetString(PurchasePop::kNextViewTimeKey));
+  const std::optional<DateTime> next = Preferences::GetTime(PurchasePop::kNextViewTimeKey);
   return !next || *next <= DTTM::Now();
 }
 

@@ -19,12 +19,15 @@ constexpr char kLoseCountKey[] = "TIPS_LOSE_COUNT";
 constexpr char kCountDayKey[] = "TIPS_COUNT_TIME";
 constexpr int kTipsOff = -1;
 constexpr int kEarliestLoss = 9;
+/// The seconds of a day: no battle is lost in less than one. The count stops here, and one past it is damage.
+constexpr int kMostLossesADay = 86'400;
 
 /// Gives today's losses, this one included.
 int CountLoss() {
   const DateTime today = DTTM::Now().Date();
   const bool isSameDay = CloudData::Instance().Load(kCountDayKey, today).Date() == today;
-  const int count = (isSameDay ? Preferences::GetInt(kLoseCountKey) : 0) + 1;
+  const int lost = isSameDay ? Preferences::GetInt(kLoseCountKey, 0, 0, kMostLossesADay) : 0;
+  const int count = std::min(lost + 1, kMostLossesADay);
   CloudData::Instance().Save(kCountDayKey, today);
   Preferences::SetInt(kLoseCountKey, count);
   return count;

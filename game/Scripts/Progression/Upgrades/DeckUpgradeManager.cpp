@@ -140,7 +140,7 @@ void DeckUpgradeManager::BuyCastleLevel() {
 
 // The battle screen starts the tutorial; this tab only ends what it shows.
 void DeckUpgradeManager::UpdateTutorial() {
-  _isTutorialEnergyLevelUpEnd = Preferences::GetInt(TUTORIAL_ENERGY_LEVEL_UP_END) == 1;
+  _isTutorialEnergyLevelUpEnd = Preferences::GetFlag(TUTORIAL_ENERGY_LEVEL_UP_END);
   // The shade leaves nothing to tap but the energy button, so it has to go as soon as that button is disabled.
   const bool isGuiding =
       !_isTutorialEnergyLevelUpEnd && !PopUpManager::Instance()->HasOpen() && CanAfford(EnergyCost());

@@ -23,7 +23,7 @@ void FirstGachaBadgePresenter::Describe(Fields& f) {
 }
 
 void FirstGachaBadgePresenter::Started() {
-  if (Preferences::GetInt(kSaveKey, 0) == 1) {
+  if (Preferences::GetFlag(kSaveKey)) {
     GetNode().SetActive(false);
     return;
   }

@@ -60,7 +60,7 @@ void SpeedUpViewPresenter::Describe(Fields& f) {
 
 SpeedUpType SpeedUpViewPresenter::GetSpeedUpType() { return State().SpeedUpType; }
 
-bool SpeedUpViewPresenter::IsTry() { return Preferences::GetInt(kTriedKey) == 0 && !State().IsActivated(); }
+bool SpeedUpViewPresenter::IsTry() { return !Preferences::GetFlag(kTriedKey) && !State().IsActivated(); }
 
 // The trial is taken once: the speed-up that it grants reaches the disk with the mark that it was taken.
 void SpeedUpViewPresenter::TrySpeed() {
@@ -69,7 +69,7 @@ void SpeedUpViewPresenter::TrySpeed() {
   Models::Instance()->SaveAtEndOfFrame();
 }
 
-bool SpeedUpViewPresenter::IsShownPopUp() { return Preferences::GetInt(kPopUpShownKey) == 1; }
+bool SpeedUpViewPresenter::IsShownPopUp() { return Preferences::GetFlag(kPopUpShownKey); }
 
 void SpeedUpViewPresenter::SetShownPopUp() { CloudData::Instance().SavePrefs(kPopUpShownKey, 1); }
 
