@@ -90,6 +90,9 @@ class PlayModeManager : public SingletonBehaviour<PlayModeManager> {
   // The race.
 
   static bool IsJoinedRace();
+  /// The race mode is still on while its race has been left, until the classic story is set up: the battle on offer is
+  /// one of a race that has ended, and must not start.
+  static bool IsInEndedRace();
   void JoinRace();
   /// Recomputes every rival for this moment and sorts the field, best first.
   void UpdateOnlineStates();

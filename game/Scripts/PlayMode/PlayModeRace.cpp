@@ -93,6 +93,8 @@ bool IsBlank(std::string_view text) {
 
 bool PlayModeManager::IsJoinedRace() { return Race().IsJoined; }
 
+bool PlayModeManager::IsInEndedRace() { return GetPlayMode() == ModeWQ::Race && !IsJoinedRace(); }
+
 void PlayModeManager::JoinRace() {
   if (Race().IsJoined) return;
   const std::vector<RaceMemberList>& groups = GetData<RaceMemberGroupInfo>().Group;

@@ -179,6 +179,8 @@ TEST_F(BattleScreenTest, OnlyAWinThatMovesTheStoryOnMakesContinuesCheapAgain) {
 TEST_F(BattleScreenTest, ARaceBattleMovesOnlyTheRaceOnAndPaysInItsOwnCoins) {
   LaunchAsVeteran(20);
   player.Until("battle-button");
+  // A race that runs, as a join leaves it.
+  PlayModeManager::Instance()->JoinRace();
   PlayModeManager::Instance()->SetPlayMode(ModeWQ::Race);
   session.Wait(2);
   player.ExpectAbsent("race-coming");
@@ -208,6 +210,7 @@ TEST_F(BattleScreenTest, ADecidedBattleTakesNoMoreOrdersFromTheSkillsOrTheHero) 
   session.Relaunch();
   player.Until("battle-button");
   // A race's loss keeps the buttons in sight until the result.
+  PlayModeManager::Instance()->JoinRace();
   PlayModeManager::Instance()->SetPlayMode(ModeWQ::Race);
   session.Wait(2);
   StartBattle();
@@ -252,6 +255,9 @@ TEST_F(BattleScreenTest, ARaceThatHasEndedOffersNoBattleOfItsOwn) {
 
   session.MoveClock(TimeSpan::FromHours(40));
   TapWhenReady("RACE_RESULT/claim");
+  // A tab switch sets the battle screen up again, which must not offer the ended race's battle either.
+  player.Tap("tab-upgrade");
+  player.Tap("tab-battle");
   int offered = 0;
   for (int frame = 0; PlayModeManager::GetPlayMode() == ModeWQ::Race; ++frame) {
     ASSERT_LT(frame, 120) << "the classic story comes back";

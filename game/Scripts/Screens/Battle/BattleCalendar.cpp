@@ -113,8 +113,7 @@ void BattleCalendar::OnFinalRankingClosed() {
   if (_battleManager->IsPlaying()) _battleManager->EndGame();
   // Settled once: the race is left here, so no later check finds it again.
   Manager().EndRace(Manager().GetMeRankIndex());
-  // Until the classic story is set up, the battle on offer is one of a race that has ended.
-  if (PlayModeManager::GetPlayMode() == ModeWQ::Race) StageReferrence::Instance()->BattleBtn->SetInteractable(false);
+  if (PlayModeManager::IsInEndedRace()) StageReferrence::Instance()->BattleBtn->SetInteractable(false);
   QZ::Util::RoutineRunner::Instance()->WaitRun([] { PlayModeManager::Instance()->BackToClassic(); },
                                                kSecondsBeforeClassic);
 }

@@ -110,7 +110,7 @@ void ScreenBattle::SetUp() {
 void ScreenBattle::ShowView() {
   const LevelOfStageData& progress = PlayModeManager::GetLevelOfStageData();
   ShowStageButtons(progress);
-  Stage().BattleBtn->SetInteractable(true);
+  Stage().BattleBtn->SetInteractable(!PlayModeManager::IsInEndedRace());
   Localizer::Localize(*References::Instance()->HeaderText, "battle_num", progress.CurrentBattle() + 1);
   Stage().SpeedUpViewPresenter->GetNode().SetActive(!IsClassic() || SpeedUpViewPresenter::IsActive());
   if (IsClassic()) ShowViewOnNormalSetUp();
