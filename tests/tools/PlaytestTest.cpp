@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "platform/desktop/storage/SqliteStorage.h"
 #include "tools/playtest/CommandTable.h"
 #include "tools/support/Checkout.h"
 #include "tools/support/TempFolder.h"
@@ -38,6 +39,17 @@ class PlaytestTest : public testing::Test {
     return {.contentFolders = {content.Path(), CheckoutPath("content")}, .firstScene = "Shop"};
   }
 
+  /// What a new install holds on disk after the lines, once it is killed. Only one game runs at a time.
+  platform::SaveContents SavedAfter(const std::string& lines) {
+    session.Kill();
+    PlaySession install(WriteScene());
+    std::istringstream script(lines);
+    std::ostringstream answers;
+    EXPECT_TRUE(CommandTable(install).RunScript(script, answers, CommandTable::OnFailure::Stop)) << answers.str();
+    install.Kill();
+    return platform::SaveDatabase(platform::SqliteStorage::SaveFileIn(install.Options().dataDir)).Read();
+  }
+
   TempFolder content;
   PlaySession session{WriteScene()};
   CommandTable commands{session};
@@ -64,10 +76,29 @@ TEST_F(PlaytestTest, RefusesWhatAPlayerCouldNotDoAndSaysWhy) {
       {"hold buy", "SECONDS is missing"},
       {"tap buy twice", "unexpected 'twice'"},
       {"dance", "unknown command 'dance'"},
+      {"start veteran", "expected returning or quiet, not 'veteran'"},
       {"background", ""},
       {"tap buy", "the game is in the background"},
   };
   for (const auto& [line, error] : cases) EXPECT_EQ(commands.Run(line).value("error", ""), error) << line;
+}
+
+TEST_F(PlaytestTest, AStartWritesWhatTheLinesItStandsForWrote) {
+  constexpr std::string_view kReturning =
+      "pref GDPR_OK 0\npref CheckOpening 1\npref IsTutorialBattle 1\npref IsTutorialEnded 1\n";
+  constexpr std::string_view kQuietDay = R"(store LAST_OPEN_TIME "2027-01-03T23:59:59"
+store LAST_LOGIN_OPEN_TIME "2031-01-01T00:00:00"
+store ENDLESS_OFFER_INIT_TIME "2027-01-04T08:00:00"
+store ENDLESS_OFFER_LAST_OPEN_TIME "2027-01-04T08:00:00"
+)";
+  const std::pair<std::string, std::string> cases[] = {
+      {"start returning", std::string(kReturning)},
+      {"start quiet", std::string(kReturning) + std::string(kQuietDay)},
+      // A later line still has the last word.
+      {"start quiet\nstore LAST_OPEN_TIME \"2027-01-04T00:00:00\"",
+       std::string(kReturning) + std::string(kQuietDay) + "store LAST_OPEN_TIME \"2027-01-04T00:00:00\""},
+  };
+  for (const auto& [start, lines] : cases) EXPECT_EQ(SavedAfter(start), SavedAfter(lines)) << start;
 }
 
 TEST_F(PlaytestTest, UiListsTargetsInPixels) {

@@ -22,6 +22,11 @@ namespace {
 
 constexpr std::string_view kOptionsComment = "# options:";
 
+constexpr char kCommandsHelp[] = R"(Commands, one a line, are listed in docs/playtest.md. Where a script begins:
+  start returning  a player past the consent, the opening and the tutorial's first battle
+  start quiet      the same, and no login bonus or endless offer greets the launch on the default --now's day
+Without either, the script begins as a new player.)";
+
 struct Settings {
   /// A developer's tool, so it unlocks the debug menu as the build tree's game does.
   LaunchOptions launch{.debugSequence = {VESK_DEBUG_SEQUENCE}, .debugCode = VESK_DEBUG_CODE};
@@ -159,6 +164,7 @@ bool PlayEach(const Settings& settings) {
 int main(int argc, char** argv) {
   vesk::Settings settings;
   CLI::App parser("Plays Vesk Siege from a script, without a display.", "playtest");
+  parser.footer(vesk::kCommandsHelp);
   vesk::DeclareOptions(parser, settings);
   if (const auto status = vesk::ReadSettings(parser, settings, argc, argv)) return *status;
 

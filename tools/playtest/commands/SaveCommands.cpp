@@ -100,6 +100,43 @@ void Plant(PlaySession& session, Arguments& arguments, Answer&) {
   session.Plant(kStore, key, ReadJson(arguments).dump());
 }
 
+/// A value that a start writes, as a `pref` or `store` line would.
+struct Planting {
+  platform::Store store;
+  std::string_view key;
+  std::string_view json;
+};
+
+/// Past the consent, the opening and the tutorial's first battle.
+constexpr Planting kReturning[] = {
+    {platform::Store::Preferences, "GDPR_OK", "0"},
+    {platform::Store::Preferences, "CheckOpening", "1"},
+    {platform::Store::Preferences, "IsTutorialBattle", "1"},
+    {platform::Store::Preferences, "IsTutorialEnded", "1"},
+};
+
+/// What keeps the launch free of pop-ups on the day of the default `--now`: the login bonus was taken on a day still
+/// to come, as after the clock has been set back, and the endless offer has begun and shown itself that morning.
+constexpr Planting kQuietDay[] = {
+    {platform::Store::SaveFile, "LAST_OPEN_TIME", R"("2027-01-03T23:59:59")"},
+    {platform::Store::SaveFile, "LAST_LOGIN_OPEN_TIME", R"("2031-01-01T00:00:00")"},
+    {platform::Store::SaveFile, "ENDLESS_OFFER_INIT_TIME", R"("2027-01-04T08:00:00")"},
+    {platform::Store::SaveFile, "ENDLESS_OFFER_LAST_OPEN_TIME", R"("2027-01-04T08:00:00")"},
+};
+
+/// Writes what a named start's lines of `pref` and `store` would, so that scripts need not repeat them.
+void Start(PlaySession& session, Arguments& arguments, Answer&) {
+  const std::string_view name = arguments.Word("a start: returning or quiet");
+  arguments.End();
+  if (name != "returning" && name != "quiet")
+    throw PlayError(fmt::format("expected returning or quiet, not '{}'", name));
+  for (const Planting& planting : kReturning)
+    session.Plant(planting.store, std::string(planting.key), std::string(planting.json));
+  if (name == "returning") return;
+  for (const Planting& planting : kQuietDay)
+    session.Plant(planting.store, std::string(planting.key), std::string(planting.json));
+}
+
 /// Sets one value of the remote configuration, which the next launch fetches.
 void Remote(PlaySession& session, Arguments& arguments, Answer&) {
   const std::string key(arguments.Word("a key"));
@@ -118,6 +155,7 @@ void AddSaveCommands(CommandTable& table) {
   table.Add("saved", Saved);
   table.Add("store", Plant<platform::Store::SaveFile>);
   table.Add("pref", Plant<platform::Store::Preferences>);
+  table.Add("start", Start);
   table.Add("remote", Remote);
   table.Add("logged", Logged);
   table.Add("unlogged", Unlogged);
