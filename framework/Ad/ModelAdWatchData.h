@@ -9,7 +9,7 @@
 
 namespace vesk {
 
-class ModelAdWatchData : public SaveModel<OrderedMap<std::string, int>> {
+class ModelAdWatchData : public SaveModel<Tallies<std::string>> {
  public:
   static constexpr char SAVE_KEY[] = "AD_DATA";
   static constexpr char INTER_KEY[] = "inter";
@@ -22,7 +22,7 @@ class ModelAdWatchData : public SaveModel<OrderedMap<std::string, int>> {
 
   void AddInterstitialCount(int count);
   void AddRewardCount(const std::string& rewardName, int count);
-  void AddCount(const std::string& key, int count) { Data[key] += count; }
+  void AddCount(const std::string& key, int count) { Tally(Data[key], count); }
 
   int GetCount(const std::string& key) const { return CountOf(Data, key); }
   int GetIntersitialCount() const { return GetCount(INTER_KEY); }

@@ -1,6 +1,8 @@
 #include "framework/UserProperty/UserProperty.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/PerRun.h"
@@ -18,6 +20,10 @@ struct UserPropertySignals {
 
 }  // namespace
 
+void UserProperty::AddAmount(double& total, double amount) {
+  if (std::isfinite(amount)) total = std::clamp(total + amount, 0.0, std::numeric_limits<double>::max());
+}
+
 Signal<int>& UserProperty::OnSessionStart() { return PerRun<UserPropertySignals>().onSessionStart; }
 Signal<int>& UserProperty::OnDayStart() { return PerRun<UserPropertySignals>().onDayStart; }
 Signal<const UserPropertyEvent&>& UserProperty::OnEvent() { return PerRun<UserPropertySignals>().onEvent; }
@@ -30,6 +36,9 @@ void LevelPlayData::Describe(Fields& f) {
   f("RetryCount", RetryCount);
   f("ReviveCount", ReviveCount);
   f("UsedItemCounts", UsedItemCounts);
+  f.Check(IsTally(StartCount) && IsTally(CompleteCount) && IsTally(GameOverCount) && IsTally(RetryCount) &&
+              IsTally(ReviveCount),
+          "no one could have played so often, or less than never");
 }
 
 void UserProperty::Describe(Fields& f) {
@@ -68,6 +77,36 @@ void UserProperty::Describe(Fields& f) {
   f("UserLtv", UserLtv);
   f("UserLtvIAA", UserLtvIAA);
   f("LevelDatas", LevelDatas);
+  const int tallies[] = {SessionNumber,
+                         DayNumber,
+                         InterCount,
+                         InterCountFirstSession,
+                         InterCountCurrentSession,
+                         InterCountDay,
+                         RewardCount,
+                         RewardCountFirstSession,
+                         RewardCountCurrentSession,
+                         RewardCountDay,
+                         StartCountFirstSession,
+                         CompleteCountFirstSession,
+                         GameOverCountFirstSession,
+                         RetryCountFirstSession,
+                         ReviveCountFirstSession,
+                         UsedCurrencyInGameCount,
+                         UsedCurrencyInGameCurrentSessionCount,
+                         UsedCurrencyInGameDayCount,
+                         UsedCurrencyInGameFirstSessionCount,
+                         LevelMax};
+  f.Check(std::ranges::all_of(tallies, &IsTally), "no one could have done so much, or less than nothing");
+  const double amounts[] = {UsedCurrencyInGameAmount,
+                            UsedCurrencyInGameFirstSessionAmount,
+                            UsedCurrencyInGameCurrentSessionAmount,
+                            UsedCurrencyInGameDayAmount,
+                            UserLtv,
+                            UserLtvIAA};
+  f.Check(std::ranges::all_of(amounts, [](double amount) { return amount >= 0 && std::isfinite(amount); }),
+          "nothing was spent or earned below nought");
+  f.Check(UserLoyalty == 0 || UserLoyalty == kLoyal, "a player is loyal or not");
 }
 
 LevelPlayData& UserProperty::FindLevel(const std::string& levelId) {
@@ -118,18 +157,18 @@ void UserProperty::AddReviveCount(const std::string& levelId) {
 
 void UserProperty::CountBattle(const std::string& levelId, int LevelPlayData::*counter, int& firstSession,
                                const char* eventName) {
-  const int total = ++(TotalLevel().*counter);
-  const int session = ++(CurrentSessionLevel().*counter);
-  const int day = ++(CurrentDayLevel().*counter);
-  if (IsFirstSession()) ++firstSession;
-  ++(FindLevel(levelId).*counter);
+  const int total = Tally(TotalLevel().*counter);
+  const int session = Tally(CurrentSessionLevel().*counter);
+  const int day = Tally(CurrentDayLevel().*counter);
+  if (IsFirstSession()) Tally(firstSession);
+  Tally(FindLevel(levelId).*counter);
   SendEvent(eventName, total, session, day);
 }
 
 void UserProperty::AddUsedItemCount(const std::string& itemName, int count) {
   for (LevelPlayData* level : {&TotalLevel(), &CurrentSessionLevel(), &CurrentDayLevel()}) {
-    level->UsedItemCounts[LevelPlayData::TOTAL_COUNT_ID] += count;
-    level->UsedItemCounts[itemName] += count;
+    Tally(level->UsedItemCounts[LevelPlayData::TOTAL_COUNT_ID], count);
+    Tally(level->UsedItemCounts[itemName], count);
   }
   SendEvent(UserPropertyEventKind::USED_ITEM, TotalUsedItemCount(), TotalUsedItemCountCurrentSession(),
             TotalUsedItemCountDay(),
@@ -140,15 +179,15 @@ void UserProperty::AddUsedItemCount(const std::string& itemName, int count) {
 }
 
 void UserProperty::AddUsedCurrencyInGame(double amount) {
-  ++UsedCurrencyInGameCount;
-  ++UsedCurrencyInGameCurrentSessionCount;
-  ++UsedCurrencyInGameDayCount;
-  UsedCurrencyInGameAmount += amount;
-  UsedCurrencyInGameCurrentSessionAmount += amount;
-  UsedCurrencyInGameDayAmount += amount;
+  Tally(UsedCurrencyInGameCount);
+  Tally(UsedCurrencyInGameCurrentSessionCount);
+  Tally(UsedCurrencyInGameDayCount);
+  AddAmount(UsedCurrencyInGameAmount, amount);
+  AddAmount(UsedCurrencyInGameCurrentSessionAmount, amount);
+  AddAmount(UsedCurrencyInGameDayAmount, amount);
   if (IsFirstSession()) {
-    ++UsedCurrencyInGameFirstSessionCount;
-    UsedCurrencyInGameFirstSessionAmount += amount;
+    Tally(UsedCurrencyInGameFirstSessionCount);
+    AddAmount(UsedCurrencyInGameFirstSessionAmount, amount);
   }
   SendEvent(UserPropertyEventKind::USED_CURRENCY_IN_GAME, UsedCurrencyInGameCount,
             UsedCurrencyInGameCurrentSessionCount, UsedCurrencyInGameDayCount,
@@ -158,21 +197,21 @@ void UserProperty::AddUsedCurrencyInGame(double amount) {
 }
 
 void UserProperty::AddInterCount(const std::string& name) {
-  ++InterCount;
-  ++InterCountCurrentSession;
-  ++InterCountDay;
-  const int ofName = ++InterCounts[name];
-  if (IsFirstSession()) ++InterCountFirstSession;
+  Tally(InterCount);
+  Tally(InterCountCurrentSession);
+  Tally(InterCountDay);
+  const int ofName = Tally(InterCounts[name]);
+  if (IsFirstSession()) Tally(InterCountFirstSession);
   SendEvent(UserPropertyEventKind::INTERSTITIAL, InterCount, InterCountCurrentSession, InterCountDay,
             {{UserPropertyKey::PARAM_MODE_NAME, name}, {UserPropertyKey::PARAM_MODE_INTER_COUNT, ofName}});
 }
 
 void UserProperty::AddRewardCount(const std::string& name) {
-  ++RewardCount;
-  ++RewardCountCurrentSession;
-  ++RewardCountDay;
-  const int ofName = ++RewardCounts[name];
-  if (IsFirstSession()) ++RewardCountFirstSession;
+  Tally(RewardCount);
+  Tally(RewardCountCurrentSession);
+  Tally(RewardCountDay);
+  const int ofName = Tally(RewardCounts[name]);
+  if (IsFirstSession()) Tally(RewardCountFirstSession);
   SendEvent(UserPropertyEventKind::REWARD, RewardCount, RewardCountCurrentSession, RewardCountDay,
             {{UserPropertyKey::PARAM_REWARD_NAME, name}, {UserPropertyKey::PARAM_SPECIFIC_REWARD_COUNT, ofName}});
 }
@@ -183,7 +222,7 @@ void UserProperty::AddSessionCount() {
   UsedCurrencyInGameCurrentSessionAmount = 0;
   UsedCurrencyInGameCurrentSessionCount = 0;
   StartAnew(CURRENT_SESSION_COUNT_ID);
-  OnSessionStart().Raise(++SessionNumber);
+  OnSessionStart().Raise(Tally(SessionNumber));
 }
 
 void UserProperty::AddDayCount() {
@@ -192,7 +231,7 @@ void UserProperty::AddDayCount() {
   UsedCurrencyInGameDayAmount = 0;
   UsedCurrencyInGameDayCount = 0;
   StartAnew(CURRENT_DAY_COUNT_ID);
-  OnDayStart().Raise(++DayNumber);
+  OnDayStart().Raise(Tally(DayNumber));
 }
 
 void UserProperty::SendEvent(const std::string& name, int total, int session, int day,

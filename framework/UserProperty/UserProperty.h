@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Signal.h"
+#include "framework/Architecture/Models/Counts.h"
 #include "framework/UserProperty/UserPropertyEvent.h"
 
 namespace vesk {
@@ -24,12 +25,12 @@ struct LevelPlayData {
   int GameOverCount = 0;
   int RetryCount = 0;
   int ReviveCount = 0;
-  OrderedMap<std::string, int> UsedItemCounts;
+  Tallies<std::string> UsedItemCounts;
 };
 
 class UserProperty {
  public:
-  using Counts = OrderedMap<std::string, int>;
+  using Counts = Tallies<std::string>;
 
   /// The ids of the entries of `LevelDatas` that sum over all levels.
   static constexpr char TOTAL_COUNT_ID[] = "-9999";
@@ -43,7 +44,11 @@ class UserProperty {
   static Signal<int>& OnDayStart();
   static Signal<const UserPropertyEvent&>& OnEvent();
 
+  /// A saved tally below nought or past `kMostTally`, or an amount below nought, counts as damage.
   void Describe(Fields& f);
+
+  /// Adds what is finite, keeping the sum from nought to the largest double.
+  static void AddAmount(double& total, double amount);
 
   // Reading a level's counter gives the level an entry, and reading an item's gives the item one.
 

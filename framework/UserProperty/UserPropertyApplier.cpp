@@ -127,7 +127,7 @@ void UserPropertyApplier::OnReceivedReward(const std::string& name, int) {
 }
 
 void UserPropertyApplier::OnAdRevenue(const AdRevenuePaid& revenue) {
-  Record().UserLtvIAA += revenue.Value;
+  UserProperty::AddAmount(Record().UserLtvIAA, revenue.Value);
   Set(Key::USER_LTV_IAA, Record().UserLtvIAA);
 }
 

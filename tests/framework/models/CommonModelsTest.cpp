@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/assets/Assets.h"
 #include "framework/Ad/AdCallBacks.h"
 #include "framework/Ad/ModelAdWatchData.h"
@@ -6,6 +8,7 @@
 #include "framework/Architecture/Models/Common/ModelVersion.h"
 #include "framework/Architecture/Models/Common/ModelVibrationActive.h"
 #include "framework/Architecture/Models/Levels/ModelLevelOrder.h"
+#include "framework/Architecture/Models/Levels/ModelLevelPlayData.h"
 #include "framework/CloudSave/CloudSaveManager.h"
 #include "framework/CloudSave/Preferences.h"
 #include "framework/UserProperty/ModelUserProperty.h"
@@ -100,6 +103,42 @@ TEST_F(CommonModelsTest, APreferenceThatNoFlagSettingOrMomentCouldHoldIsDamage) 
   for (const auto& [read, key, stored, isDamage] : cases) {
     EXPECT_EQ(IsDamageTo(read, key, stored, platform::Store::Preferences), isDamage) << key << " " << stored;
   }
+}
+
+TEST_F(CommonModelsTest, ASavedTallyBelowNoughtOrPastItsTopIsDamage) {
+  const struct {
+    bool (*isDamage)(std::string_view);
+    const char* stored;
+    bool expected;
+  } cases[] = {
+      {IsDamage<UserProperty>,
+       R"({"SessionNumber": 1000000000, "UserLoyalty": 0, "UserLtvIAA": 0.25, "InterCounts": {"retire": 3},
+           "LevelDatas": {"-9999": {"StartCount": 40, "UsedItemCounts": {"key": 2}}}})",
+       false},
+      {IsDamage<UserProperty>, R"({"LevelDatas": {"-9999": {"StartCount": -1}}})", true},
+      {IsDamage<UserProperty>, R"({"LevelDatas": {"-9999": {"StartCount": 2147483647}}})", true},
+      {IsDamage<UserProperty>, R"({"LevelDatas": {"-9999": {"UsedItemCounts": {"key": -2147483648}}}})", true},
+      {IsDamage<UserProperty>, R"({"SessionNumber": -1})", true},
+      {IsDamage<UserProperty>, R"({"RewardCounts": {"gems": 1000000001}})", true},
+      {IsDamage<UserProperty>, R"({"UsedCurrencyInGameAmount": -1})", true},
+      {IsDamage<UserProperty>, R"({"UserLtvIAA": "nan"})", true},
+      {IsDamage<UserProperty>, R"({"UserLoyalty": 5})", true},
+      {IsDamage<UserProperty>, R"({"SegmentID": 7})", true},
+      {IsDamage<LevelSaveData>, R"({"LevelID": 3, "ClearedCount": 12})", false},
+      {IsDamage<LevelSaveData>, R"({"RetireCount": -1})", true},
+      {IsDamage<Tallies<std::string>>, R"({"inter": 61, "reward_gems": 0})", false},
+      {IsDamage<Tallies<std::string>>, R"({"inter": -1})", true},
+      {IsDamage<Tallies<std::string>>, R"({"inter": "61"})", true},
+  };
+  for (const auto& [isDamage, stored, expected] : cases) EXPECT_EQ(isDamage(stored), expected) << stored;
+
+  UserProperty user;
+  user.SessionNumber = kMostTally;
+  user.AddSessionCount();
+  UserProperty::AddAmount(user.UserLtvIAA, std::numeric_limits<double>::max());
+  UserProperty::AddAmount(user.UserLtvIAA, std::numeric_limits<double>::max());
+  EXPECT_EQ(user.SessionNumber, kMostTally);
+  EXPECT_EQ(user.UserLtvIAA, std::numeric_limits<double>::max());
 }
 
 TEST_F(CommonModelsTest, UserCountersRestartWithTheirSessionOrDay) {

@@ -8,6 +8,8 @@ void LevelSaveData::Describe(Fields& f) {
   f("GameOverCount", GameOverCount);
   f("RetireCount", RetireCount);
   f("CorrectAreaCount", CorrectAreaCount);
+  f.Check(IsTally(ClearedCount) && IsTally(GameOverCount) && IsTally(RetireCount) && IsTally(CorrectAreaCount),
+          "no level was played so often, or less than never");
 }
 
 LevelSaveData& ModelLevelPlayData::Find(int id) {

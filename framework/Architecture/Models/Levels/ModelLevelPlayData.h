@@ -1,6 +1,7 @@
 /// How often each level has been cleared, lost and left.
 #pragma once
 
+#include "framework/Architecture/Models/Counts.h"
 #include "framework/Architecture/Models/SaveModel.h"
 
 namespace vesk {
@@ -8,10 +9,10 @@ namespace vesk {
 struct LevelSaveData {
   void Describe(Fields& f);
 
-  void AddClearCount() { ++ClearedCount; }
-  void AddGameOverCount() { ++GameOverCount; }
-  void AddRetireCount() { ++RetireCount; }
-  void AddCorrectAreaCount() { ++CorrectAreaCount; }
+  void AddClearCount() { Tally(ClearedCount); }
+  void AddGameOverCount() { Tally(GameOverCount); }
+  void AddRetireCount() { Tally(RetireCount); }
+  void AddCorrectAreaCount() { Tally(CorrectAreaCount); }
 
   int LevelID = 0;
   int ClearedCount = 0;
