@@ -25,11 +25,14 @@ namespace {
 
 constexpr double kMinimumCash = 9;
 
-/// The coins of a result that was shown and not yet claimed.
+/// The coins of a result that was shown and not yet claimed. A mode that is none of the three, or coins below nought
+/// or not a number, count as damage.
 struct OwedCash {
   void Describe(Fields& f) {
     f("Mode", Mode);
     f("Cash", Cash);
+    f.Check(Mode >= ModeWQ::Classic && Mode <= ModeWQ::Event, "there is no such mode");
+    f.Check(Cash >= 0 && std::isfinite(Cash), "no battle pays coins below nought");
   }
 
   ModeWQ Mode = ModeWQ::Classic;

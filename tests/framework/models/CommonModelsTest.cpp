@@ -23,7 +23,7 @@ TEST(VersionSaveTest, FoldsWholePartsAndRejectsAllElse) {
   EXPECT_EQ(VersionSave::GetVersionNum("12"), 12);
   EXPECT_EQ(VersionSave::GetVersionNum("4.5"), 405);
   EXPECT_EQ(VersionSave::GetVersionNum("1.2.3"), 10203);
-  for (const char* text : {"", "1.", "1..2", "1.x", "1.0-beta", "99.99.99.99.99.99"}) {
+  for (const char* text : {"", "1.", "1..2", "1.x", "1.0-beta", "99.99.99.99.99.99", "-1.0.0", "1.-5.0"}) {
     EXPECT_THROW(VersionSave::GetVersionNum(text), DataError) << text;
   }
 }

@@ -42,7 +42,10 @@ int VersionSave::GetVersionNum(std::string_view text) {
     const std::size_t end = std::min(text.find('.', start), text.size());
     const std::optional<int> part = ParseInt(text.substr(start, end - start));
     number = number * kPartBase + part.value_or(0);
-    if (!part || !std::in_range<int>(number)) throw DataError("'" + std::string(text) + "' is not a version");
+    // A part below nought would fold to an older version than any, and migrate the save once more.
+    if (!part || *part < 0 || !std::in_range<int>(number)) {
+      throw DataError("'" + std::string(text) + "' is not a version");
+    }
     start = end + 1;
   }
   return static_cast<int>(number);

@@ -23,7 +23,7 @@ class VersionSave {
   static void Save();
   static void Save(const std::string& text);
 
-  /// "4.5" is 405 and "1.2.3" is 10203. Throws `DataError` unless every part is a whole number.
+  /// "4.5" is 405 and "1.2.3" is 10203. Throws `DataError` unless every part is a whole number from 0.
   static int GetVersionNum(std::string_view text);
 };
 
