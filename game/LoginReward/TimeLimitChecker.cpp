@@ -23,6 +23,8 @@ Routine TimeLimitChecker::CheckIE(Callback callBack) {
   isCheckWait = false;
   CloudData& data = CloudData::Instance();
   const DateTime now = DebugStageSetting::DebugNowTime();
+  // Only whether the mark is there matters, but a mark that is no time is damage like any other.
+  data.Load(lastOpenTimeKey, DateTime::MinValue());
   if (!data.KeyExists(lastOpenTimeKey)) {
     // A day back, so that the first bonus is due on the install day once enough battles have been fought.
     data.Save(lastLoginOpenTimeKey, now.AddDays(-1));
