@@ -15,8 +15,8 @@
 #include "game/Scripts/MasterDatas/Cards/CardListInfo.h"
 #include "game/Scripts/Models/Collection/ModelOwnedCards.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
-#include "game/Scripts/Screens/References.h"
-#include "game/Scripts/Screens/ScreenNames.h"
+#include "game/Scripts/UIs/Shell/References.h"
+#include "game/Scripts/UIs/Shell/ScreenNames.h"
 #include "game/Scripts/UIs/Tabs/TabGroup.h"
 
 namespace vesk {

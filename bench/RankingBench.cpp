@@ -7,8 +7,8 @@
 #include "engine/ui/ScrollList.h"
 #include "framework/Util/DTTM.h"
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
-#include "game/Scripts/PlayMode/ModeFlows.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/Screens/Battle/ModeFlows.h"
 
 namespace vesk {
 namespace {

@@ -10,11 +10,11 @@
 #include "game/Scripts/Screens/Battle/BattleEnding.h"
 #include "game/Scripts/Screens/Battle/BattleSetUp.h"
 #include "game/Scripts/Screens/Battle/ScreenBattle.h"
-#include "game/Scripts/UIs/Battle/AbilityBtnView.h"
-#include "game/Scripts/UIs/Battle/BattleGoalView.h"
-#include "game/Scripts/UIs/Battle/BattleProgress.h"
-#include "game/Scripts/UIs/Battle/PreBattle.h"
-#include "game/Scripts/UIs/Battle/SpeedUpViewPresenter.h"
+#include "game/Scripts/Views/Battle/AbilityBtnView.h"
+#include "game/Scripts/Views/Battle/BattleGoalView.h"
+#include "game/Scripts/Views/Battle/BattleProgress.h"
+#include "game/Scripts/Views/Battle/PreBattle.h"
+#include "game/Scripts/Views/Battle/SpeedUpViewPresenter.h"
 
 namespace vesk {
 

@@ -8,10 +8,10 @@
 #include "game/Scripts/PopUps/Modes/PopUpRaceRanking.h"
 #include "game/Scripts/Screens/Battle/BattleCalendar.h"
 #include "game/Scripts/Shop/EventBoostOffers.h"
-#include "game/Scripts/UIs/Modes/EventIconView.h"
-#include "game/Scripts/UIs/Modes/EventMissionListItemView.h"
-#include "game/Scripts/UIs/Modes/ModeWidgets.h"
-#include "game/Scripts/UIs/Modes/RaceRankingListItemView.h"
+#include "game/Scripts/Views/Modes/EventIconView.h"
+#include "game/Scripts/Views/Modes/EventMissionListItemView.h"
+#include "game/Scripts/Views/Modes/ModeWidgets.h"
+#include "game/Scripts/Views/Modes/RaceRankingListItemView.h"
 
 namespace vesk {
 

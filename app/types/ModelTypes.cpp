@@ -10,7 +10,7 @@
 #include "framework/Life/LifeRecoveringStateUpdater.h"
 #include "framework/Life/LifeView.h"
 #include "framework/Life/PopUpNoMoreLife.h"
-#include "game/Scripts/Models/ModelListBromtels.h"
+#include "game/Scripts/Loading/ModelListBromtels.h"
 #include "game/Scripts/Models/ModelRemoteConfig.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/UIs/Wallet/WalletPresenter.h"

@@ -13,18 +13,18 @@
 #include "game/Scripts/Packs/PackAmountPresenter.h"
 #include "game/Scripts/Packs/PackCatalogue.h"
 #include "game/Scripts/Packs/PopUpStoryupPurchase.h"
-#include "game/Scripts/Packs/StoryPackPresenter.h"
-#include "game/Scripts/Packs/StoryPackView.h"
+#include "game/Scripts/Packs/Store/StoreBuyButton.h"
+#include "game/Scripts/Packs/Store/StoreCatalogue.h"
+#include "game/Scripts/Packs/Store/StorePurchases.h"
 #include "game/Scripts/Packs/StoryupPurchseButton.h"
 #include "game/Scripts/Packs/StoryupTimeView.h"
+#include "game/Scripts/Progression/RankUp/StoryPackPresenter.h"
+#include "game/Scripts/Progression/RankUp/StoryPackView.h"
 #include "game/Scripts/Screens/ScreenShop.h"
 #include "game/Scripts/Shop/BonusStateViews.h"
 #include "game/Scripts/Shop/ShopBadgePresenter.h"
 #include "game/Scripts/Shop/ShopButton.h"
 #include "game/Scripts/Shop/ShopTiles.h"
-#include "game/Scripts/Shop/StoreBuyButton.h"
-#include "game/Scripts/Shop/StoreCatalogue.h"
-#include "game/Scripts/Shop/StorePurchases.h"
 
 namespace vesk {
 

@@ -42,10 +42,10 @@
 #include "game/Scripts/Progression/Upgrades/OtherLvUpTile.h"
 #include "game/Scripts/Progression/Upgrades/SoldierUnlockTile.h"
 #include "game/Scripts/Progression/Upgrades/UpgradablePresenter.h"
-#include "game/Scripts/UIs/Badges/CardHeroTabBadgePresenter.h"
-#include "game/Scripts/UIs/Badges/CardSkillTabBadgePresenter.h"
-#include "game/Scripts/UIs/Badges/CardTabBadgePresenter.h"
-#include "game/Scripts/UIs/Badges/FirstGachaBadgePresenter.h"
+#include "game/Scripts/Views/Badges/CardHeroTabBadgePresenter.h"
+#include "game/Scripts/Views/Badges/CardSkillTabBadgePresenter.h"
+#include "game/Scripts/Views/Badges/CardTabBadgePresenter.h"
+#include "game/Scripts/Views/Badges/FirstGachaBadgePresenter.h"
 
 namespace vesk {
 

@@ -10,8 +10,8 @@
 #include "framework/CloudSave/PopUpFailedSignIn.h"
 #include "framework/CloudSave/Preferences.h"
 #include "game/CloudSave/WQCloudData.h"
-#include "game/Scripts/Loading/ProgressUI.h"
-#include "game/Scripts/Screens/References.h"
+#include "game/Scripts/UIs/Shell/References.h"
+#include "game/Scripts/UIs/Widgets/ProgressUI.h"
 
 namespace vesk {
 namespace {

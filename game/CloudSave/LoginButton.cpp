@@ -13,7 +13,7 @@
 #include "framework/Localize/Localizer.h"
 #include "framework/UI/CashStackView.h"
 #include "game/CloudSave/CloudLoad.h"
-#include "game/Scripts/Screens/References.h"
+#include "game/Scripts/UIs/Shell/References.h"
 
 namespace vesk {
 namespace {

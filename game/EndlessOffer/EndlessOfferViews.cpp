@@ -21,7 +21,7 @@
 #include "game/EndlessOffer/ModelEndlessOffer.h"
 #include "game/Scripts/Packs/PackDefinition.h"
 #include "game/Scripts/Packs/PackDelivery.h"
-#include "game/Scripts/Shop/StoreBuyButton.h"
+#include "game/Scripts/Packs/Store/StoreBuyButton.h"
 
 namespace vesk {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 #include "game/Scripts/Progression/Upgrades/UpgradablePresenter.h"
-#include "game/Scripts/Screens/References.h"
+#include "game/Scripts/UIs/Shell/References.h"
 #include "game/Scripts/UIs/Widgets/UISwitcher.h"
 
 namespace vesk {

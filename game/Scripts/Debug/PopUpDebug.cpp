@@ -24,8 +24,8 @@
 #include "game/Scripts/Models/Collection/ModelOwnedSkills.h"
 #include "game/Scripts/Models/Missions/ModelMissionProgress.h"
 #include "game/Scripts/Models/Progress/ModelDungeonProgress.h"
-#include "game/Scripts/PlayMode/PlayModeInit.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/Screens/PlayModeInit.h"
 #include "platform/Storage.h"
 
 namespace vesk {

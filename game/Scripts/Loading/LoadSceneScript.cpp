@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "framework/Architecture/Services/LocatorSetUpBase.h"
 #include "game/CloudSave/CloudLoad.h"
-#include "game/Scripts/Loading/ProgressUI.h"
+#include "game/Scripts/UIs/Widgets/ProgressUI.h"
 
 namespace vesk {
 namespace {

@@ -12,9 +12,9 @@
 #include "game/Scripts/Packs/OneTime/OneTimePackTime.h"
 #include "game/Scripts/Packs/OneTime/OneTimePackViews.h"
 #include "game/Scripts/Packs/PackDelivery.h"
-#include "game/Scripts/Screens/References.h"
 #include "game/Scripts/Shop/BonusStateViews.h"
 #include "game/Scripts/Shop/ShopTiles.h"
+#include "game/Scripts/UIs/Shell/References.h"
 
 namespace vesk {
 

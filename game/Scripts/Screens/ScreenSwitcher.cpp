@@ -13,8 +13,8 @@
 #include "framework/UserProperty/ModelUserProperty.h"
 #include "game/Scripts/Models/Progress/ModelMode.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
-#include "game/Scripts/Screens/LockCaptions.h"
-#include "game/Scripts/Screens/ScreenNames.h"
+#include "game/Scripts/UIs/Shell/LockCaptions.h"
+#include "game/Scripts/UIs/Shell/ScreenNames.h"
 #include "game/Scripts/UIs/Tabs/TabCell.h"
 #include "game/Scripts/UIs/Tabs/TabGroup.h"
 

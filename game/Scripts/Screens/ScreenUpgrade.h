@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/Architecture/Flow/Screen/ScreenObjectBase.h"
-#include "game/Scripts/Screens/ScreenNames.h"
+#include "game/Scripts/UIs/Shell/ScreenNames.h"
 
 namespace vesk {
 

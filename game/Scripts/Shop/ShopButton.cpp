@@ -6,8 +6,8 @@
 #include "framework/Events/GameEvents.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UserProperty/ModelUserProperty.h"
-#include "game/Scripts/Screens/References.h"
-#include "game/Scripts/Screens/ScreenNames.h"
+#include "game/Scripts/UIs/Shell/References.h"
+#include "game/Scripts/UIs/Shell/ScreenNames.h"
 #include "game/Scripts/UIs/Tabs/TabGroup.h"
 
 namespace vesk {

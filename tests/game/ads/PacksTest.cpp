@@ -4,8 +4,8 @@
 #include "game/Scripts/MasterDatas/Modes/EventBoostIAPInfo.h"
 #include "game/Scripts/Models/Progress/ModelStoryPackProgress.h"
 #include "game/Scripts/Packs/PackCatalogue.h"
-#include "game/Scripts/Packs/StoryPackPresenter.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
+#include "game/Scripts/Progression/RankUp/StoryPackPresenter.h"
 #include "tests/support/AdsTest.h"
 
 namespace vesk {

@@ -11,7 +11,7 @@
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/PopUps/Modes/PopUpRaceRanking.h"
-#include "game/Scripts/UIs/Modes/RaceRankingListItemView.h"
+#include "game/Scripts/Views/Modes/RaceRankingListItemView.h"
 #include "tests/support/ModelsTest.h"
 
 namespace vesk {

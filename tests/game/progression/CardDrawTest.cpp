@@ -17,7 +17,7 @@
 #include "game/Scripts/PopUps/Cards/PopUpCardGachaResult.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
 #include "game/Scripts/Progression/Cards/OwnedCardListManager.h"
-#include "game/Scripts/UIs/Badges/FirstGachaBadgePresenter.h"
+#include "game/Scripts/Views/Badges/FirstGachaBadgePresenter.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/PlayPath.h"
 

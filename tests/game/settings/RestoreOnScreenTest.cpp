@@ -1,5 +1,5 @@
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
-#include "game/Scripts/Screens/References.h"
+#include "game/Scripts/UIs/Shell/References.h"
 #include "tests/game/settings/SettingsTest.h"
 
 namespace vesk {

@@ -1,6 +1,6 @@
 #include "engine/render/Image.h"
 #include "game/Scripts/Loading/LoadSceneScript.h"
-#include "game/Scripts/Loading/ProgressUI.h"
+#include "game/Scripts/UIs/Widgets/ProgressUI.h"
 #include "tests/support/EngineTest.h"
 
 namespace vesk {

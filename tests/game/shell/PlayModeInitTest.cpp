@@ -6,7 +6,7 @@
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/Util/DoubleExtentions.h"
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
-#include "game/Scripts/PlayMode/PlayModeInit.h"
+#include "game/Scripts/Screens/PlayModeInit.h"
 #include "tests/game/shell/ShellTest.h"
 
 namespace vesk {

@@ -14,7 +14,7 @@
 #include "framework/Events/GameEvents.h"
 #include "framework/UserProperty/ModelUserProperty.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
-#include "game/Scripts/Screens/References.h"
+#include "game/Scripts/UIs/Shell/References.h"
 #include "tests/support/EngineTest.h"
 
 namespace vesk {

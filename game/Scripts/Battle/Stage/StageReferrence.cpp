@@ -1,5 +1,5 @@
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
-#include "game/Scripts/UIs/Battle/SpeedUpViewPresenter.h"
+#include "game/Scripts/Views/Battle/SpeedUpViewPresenter.h"
 
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"

@@ -12,8 +12,8 @@
 #include "game/Scripts/Models/Collection/ModelOwnedCards.h"
 #include "game/Scripts/Packs/OneTime/OneTimePackTime.h"
 #include "game/Scripts/Packs/OneTime/OneTimePackViews.h"
-#include "game/Scripts/Screens/References.h"
-#include "game/Scripts/Screens/ScreenNames.h"
+#include "game/Scripts/UIs/Shell/References.h"
+#include "game/Scripts/UIs/Shell/ScreenNames.h"
 #include "game/Scripts/UIs/Tabs/TabGroup.h"
 
 namespace vesk {

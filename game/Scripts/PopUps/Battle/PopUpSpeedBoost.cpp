@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "framework/Localize/Localizer.h"
 #include "framework/RemoteConfig/GameConstant.h"
-#include "game/Scripts/UIs/Battle/SpeedUpViewPresenter.h"
+#include "game/Scripts/Views/Battle/SpeedUpViewPresenter.h"
 
 namespace vesk {
 

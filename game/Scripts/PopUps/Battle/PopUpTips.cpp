@@ -9,8 +9,8 @@
 #include "framework/Util/DTTM.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
-#include "game/Scripts/Screens/References.h"
 #include "game/Scripts/Screens/ScreenCard.h"
+#include "game/Scripts/UIs/Shell/References.h"
 
 namespace vesk {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Label.h"
-#include "game/Scripts/UIs/Modes/ModeTimeText.h"
+#include "game/Scripts/Views/Modes/ModeTimeText.h"
 
 namespace vesk {
 

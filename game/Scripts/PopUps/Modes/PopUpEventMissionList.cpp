@@ -5,8 +5,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "framework/Localize/Localizer.h"
-#include "game/Scripts/UIs/Modes/EventMissionListItemView.h"
-#include "game/Scripts/UIs/Modes/ModeTimeText.h"
+#include "game/Scripts/Views/Modes/EventMissionListItemView.h"
+#include "game/Scripts/Views/Modes/ModeTimeText.h"
 
 namespace vesk {
 

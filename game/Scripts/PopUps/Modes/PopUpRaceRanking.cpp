@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollList.h"
-#include "game/Scripts/UIs/Modes/ModeTimeText.h"
+#include "game/Scripts/Views/Modes/ModeTimeText.h"
 
 namespace vesk {
 

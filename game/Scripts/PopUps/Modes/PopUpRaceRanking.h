@@ -9,7 +9,7 @@
 #include "engine/core/TimeSpan.h"
 #include "framework/Architecture/Flow/PopUp/PopUpBase.h"
 #include "game/Scripts/PlayMode/RaceMemberProgress.h"
-#include "game/Scripts/UIs/Modes/RaceRankingListItemView.h"
+#include "game/Scripts/Views/Modes/RaceRankingListItemView.h"
 
 namespace vesk {
 

@@ -21,15 +21,15 @@
 #include "framework/Util/DTTM.h"
 #include "game/Scripts/Battle/BattleModeConfig.h"
 #include "game/Scripts/MasterDatas/Stages/OverrideInfos.h"
-#include "game/Scripts/Packs/StoryPackPresenter.h"
 #include "game/Scripts/Packs/StoryupTimeView.h"
 #include "game/Scripts/Progression/CurrentRank.h"
 #include "game/Scripts/Progression/RankUp/EvolutionSequence.h"
 #include "game/Scripts/Progression/RankUp/PeriodView.h"
 #include "game/Scripts/Progression/RankUp/SpendBtn.h"
+#include "game/Scripts/Progression/RankUp/StoryPackPresenter.h"
 #include "game/Scripts/Progression/RankUp/UnlockEvolution.h"
 #include "game/Scripts/Progression/SkillTutorial.h"
-#include "game/Scripts/Screens/References.h"
+#include "game/Scripts/UIs/Shell/References.h"
 
 namespace vesk {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/Progression/RankUp/DeckEvolutionManager.h"
-#include "game/Scripts/Screens/LockCaptions.h"
+#include "game/Scripts/UIs/Shell/LockCaptions.h"
 #include "game/Scripts/UIs/Tabs/TabCell.h"
 
 namespace vesk {

@@ -16,7 +16,7 @@
 #include "game/Scripts/Progression/RankShowcase.h"
 #include "game/Scripts/Progression/Upgrades/OtherLvUpTile.h"
 #include "game/Scripts/Progression/Upgrades/SoldierUnlockTile.h"
-#include "game/Scripts/Screens/References.h"
+#include "game/Scripts/UIs/Shell/References.h"
 
 namespace vesk {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/Scripts/Models/Collection/ModelOwnedHero.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
-#include "game/Scripts/UIs/Battle/AbilityBtnView.h"
+#include "game/Scripts/Views/Battle/AbilityBtnView.h"
 
 namespace vesk {
 

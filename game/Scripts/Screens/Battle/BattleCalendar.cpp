@@ -7,12 +7,12 @@
 #include "game/Scripts/Battle/BattleManager.h"
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
-#include "game/Scripts/PlayMode/ModeFlows.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
 #include "game/Scripts/PopUps/Modes/PopUpEnterEvent.h"
 #include "game/Scripts/PopUps/Modes/PopUpRaceRanking.h"
-#include "game/Scripts/UIs/Modes/EventIconView.h"
-#include "game/Scripts/UIs/Modes/RaceRankingListItemView.h"
+#include "game/Scripts/Screens/Battle/ModeFlows.h"
+#include "game/Scripts/Views/Modes/EventIconView.h"
+#include "game/Scripts/Views/Modes/RaceRankingListItemView.h"
 
 namespace vesk {
 namespace {

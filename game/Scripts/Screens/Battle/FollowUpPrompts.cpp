@@ -7,9 +7,9 @@
 #include "game/Scripts/Packs/OneTime/PurchasePop.h"
 #include "game/Scripts/Progression/RankUp/UnlockEvolution.h"
 #include "game/Scripts/Progression/SkillTutorial.h"
-#include "game/Scripts/Screens/References.h"
-#include "game/Scripts/Screens/ScreenNames.h"
-#include "game/Scripts/UIs/Battle/SpeedUpViewPresenter.h"
+#include "game/Scripts/UIs/Shell/References.h"
+#include "game/Scripts/UIs/Shell/ScreenNames.h"
+#include "game/Scripts/Views/Battle/SpeedUpViewPresenter.h"
 
 namespace vesk {
 namespace {

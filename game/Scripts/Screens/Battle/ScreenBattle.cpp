@@ -21,11 +21,11 @@
 #include "game/Scripts/Screens/Battle/BattleEnding.h"
 #include "game/Scripts/Screens/Battle/BattleSetUp.h"
 #include "game/Scripts/Screens/Battle/FollowUpPrompts.h"
-#include "game/Scripts/Screens/References.h"
-#include "game/Scripts/UIs/Battle/BattleProgress.h"
-#include "game/Scripts/UIs/Battle/PreBattle.h"
-#include "game/Scripts/UIs/Battle/SpeedUpViewPresenter.h"
+#include "game/Scripts/UIs/Shell/References.h"
 #include "game/Scripts/UIs/Widgets/LockNotice.h"
+#include "game/Scripts/Views/Battle/BattleProgress.h"
+#include "game/Scripts/Views/Battle/PreBattle.h"
+#include "game/Scripts/Views/Battle/SpeedUpViewPresenter.h"
 #include "game/Tutorial/TutorialManager.h"
 
 namespace vesk {

@@ -24,7 +24,7 @@
 #include "game/Scripts/PopUps/Dungeon/PopUpDungeonSelect.h"
 #include "game/Scripts/Screens/Battle/BattleAbilities.h"
 #include "game/Scripts/Screens/Dungeon/DungeonTileView.h"
-#include "game/Scripts/Screens/References.h"
+#include "game/Scripts/UIs/Shell/References.h"
 
 namespace vesk {
 namespace {

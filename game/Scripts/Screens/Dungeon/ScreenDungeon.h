@@ -6,7 +6,7 @@
 
 #include "framework/Architecture/Flow/Screen/ScreenObjectBase.h"
 #include "game/Scripts/Events/GameChannels.h"
-#include "game/Scripts/Screens/ScreenNames.h"
+#include "game/Scripts/UIs/Shell/ScreenNames.h"
 
 namespace vesk {
 
