@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/Architecture/Models/SaveModel.h"
+#include "framework/Events/GameEvent.h"
 
 namespace vesk {
 
@@ -27,8 +28,6 @@ class ModelCurrentLevel : public SaveModel<CurrentLevelRecord> {
   void SetLevel(int index);
   void SetLevel(int index, int id) { Data = {.ID = id, .Index = index}; }
 };
-
-enum class GameMode { Normal = 0 };
 
 struct CurrentLevelData {
   void Describe(Fields& f) { f("Index", Index); }
