@@ -1,6 +1,10 @@
 /// A test in a run that has the game's models and tables, and nothing else.
 #pragma once
 
+#include <source_location>
+#include <span>
+#include <string_view>
+
 #include "framework/Architecture/Models/Models.h"
 #include "platform/Clock.h"
 #include "platform/Storage.h"
@@ -18,6 +22,22 @@ bool IsDamage(std::string_view stored) {
   } catch (const DataError&) {
     return true;
   }
+}
+
+/// A text that an earlier run saved, what reads it back (`IsDamage<Record>`, which names the record), and whether
+/// that reading must take it for damage.
+struct DamageCase {
+  bool (*isDamage)(std::string_view);
+  std::string_view stored;
+  bool expected;
+};
+
+/// Reads each case's text; a case that reads otherwise than it says fails with its text, and with the line that
+/// fed in its table.
+inline void ExpectDamage(std::span<const DamageCase> cases,
+                         std::source_location table = std::source_location::current()) {
+  const testing::ScopedTrace trace(table.file_name(), static_cast<int>(table.line()), "the table of cases");
+  for (const auto& [isDamage, stored, expected] : cases) EXPECT_EQ(isDamage(stored), expected) << stored;
 }
 
 class ModelsTest : public EngineTest {

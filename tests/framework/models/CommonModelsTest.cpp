@@ -106,11 +106,7 @@ TEST_F(CommonModelsTest, APreferenceThatNoFlagSettingOrMomentCouldHoldIsDamage) 
 }
 
 TEST_F(CommonModelsTest, ASavedTallyBelowNoughtOrPastItsTopIsDamage) {
-  const struct {
-    bool (*isDamage)(std::string_view);
-    const char* stored;
-    bool expected;
-  } cases[] = {
+  const DamageCase cases[] = {
       {IsDamage<UserProperty>,
        R"({"SessionNumber": 1000000000, "UserLoyalty": 0, "UserLtvIAA": 0.25, "InterCounts": {"retire": 3},
            "LevelDatas": {"-9999": {"StartCount": 40, "UsedItemCounts": {"key": 2}}}})",
@@ -130,7 +126,7 @@ TEST_F(CommonModelsTest, ASavedTallyBelowNoughtOrPastItsTopIsDamage) {
       {IsDamage<Tallies<std::string>>, R"({"inter": -1})", true},
       {IsDamage<Tallies<std::string>>, R"({"inter": "61"})", true},
   };
-  for (const auto& [isDamage, stored, expected] : cases) EXPECT_EQ(isDamage(stored), expected) << stored;
+  ExpectDamage(cases);
 
   UserProperty user;
   user.SessionNumber = kMostTally;

@@ -72,11 +72,7 @@ TEST_F(WalletTest, BalancesStopAtTheLargestValueAndSurviveASave) {
 TEST_F(WalletTest, ASavedKindOrAmountThatNoWalletHoldsIsDamage) {
   using Balances = ModelWalletDouble::Amounts;
   using Items = ModelInventory::Amounts;
-  const struct {
-    bool (*isDamage)(std::string_view);
-    const char* stored;
-    bool expected;
-  } cases[] = {
+  const DamageCase cases[] = {
       {IsDamage<Balances>, R"({"10": 0, "100": 55.5, "10001": 1.7976931348623157e308})", false},
       {IsDamage<Balances>, R"({"100": -1})", true},
       {IsDamage<Balances>, R"({"100": -2147483648})", true},
@@ -92,7 +88,7 @@ TEST_F(WalletTest, ASavedKindOrAmountThatNoWalletHoldsIsDamage) {
       {IsDamage<Items>, R"({"7": 1})", true},
       {IsDamage<Items>, R"({"10": 1.5})", true},
   };
-  for (const auto& [isDamage, stored, expected] : cases) EXPECT_EQ(isDamage(stored), expected) << stored;
+  ExpectDamage(cases);
 
   const auto gems = [] { return Wallet().GetCount(Gem); };
   EXPECT_TRUE(IsDamageTo(gems, ModelWalletDouble::SAVE_KEY_USED, R"({"100": -1})"));

@@ -99,11 +99,7 @@ TEST_F(CollectionTest, AnItemShownBeforeARestoreLevelsTheRestoredEntry) {
 }
 
 TEST_F(CollectionTest, ASavedLevelOrCountOfCopiesThatNoDrawCouldGiveIsDamage) {
-  const struct {
-    bool (*isDamage)(std::string_view);
-    const char* stored;
-    bool expected;
-  } cases[] = {
+  const DamageCase cases[] = {
       {IsDamage<OwnedCardListData>,
        R"({"OwnedCards": {"3": {"ID": 3, "Lv": 49}, "4": {"ID": 4, "Lv": 48, "Progress": 49},
                                         "9999": {"ID": 9999}}})",
@@ -154,7 +150,7 @@ TEST_F(CollectionTest, ASavedLevelOrCountOfCopiesThatNoDrawCouldGiveIsDamage) {
       {IsDamage<RuneProgressData>, R"({"_runeLevels": {"1": -1}})", true},
       {IsDamage<RuneProgressData>, R"({"_runeLevels": {"99": 0}})", true},
   };
-  for (const auto& [isDamage, stored, expected] : cases) EXPECT_EQ(isDamage(stored), expected) << stored;
+  ExpectDamage(cases);
 }
 
 TEST_F(CollectionTest, LevelsAndCopiesStopAtTheTopOfTheirRanges) {

@@ -75,11 +75,7 @@ TEST_F(ProgressTest, AStoredNullIsAFreshRecordAndNoDamage) {
 }
 
 TEST_F(ProgressTest, ASavedNumberThatNoTableCouldAnswerIsDamage) {
-  const struct {
-    bool (*isDamage)(std::string_view);
-    const char* stored;
-    bool expected;
-  } cases[] = {
+  const DamageCase cases[] = {
       {IsDamage<PlayerDeckData>, R"({"SoldierGrade": 5, "UnlockedSoldiers": [0, 2, 1]})", false},
       {IsDamage<PlayerDeckData>, R"({"SoldierGrade": 6})", true},
       {IsDamage<PlayerDeckData>, R"({"SoldierGrade": 2147483647})", true},
@@ -122,7 +118,7 @@ TEST_F(ProgressTest, ASavedNumberThatNoTableCouldAnswerIsDamage) {
       {IsDamage<StoryPackProgressData>, R"({"Delivered": [-1]})", true},
       {IsDamage<StoryPackProgressData>, R"({"Delivered": [2147483647]})", true},
   };
-  for (const auto& [isDamage, stored, expected] : cases) EXPECT_EQ(isDamage(stored), expected) << stored;
+  ExpectDamage(cases);
 }
 
 TEST_F(ProgressTest, EachModeHasItsOwnStoryDeckAndCoinsAndALaunchIsClassic) {

@@ -70,11 +70,7 @@ TEST_F(TimedRecordsTest, BonusTimeExtendsARunningBonusAndStartsAnEndedOneFromNow
 }
 
 TEST_F(TimedRecordsTest, ASavedCountOrTimeThatNoDayOrTableCouldHoldIsDamage) {
-  const struct {
-    bool (*isDamage)(std::string_view);
-    const char* stored;
-    bool expected;
-  } cases[] = {
+  const DamageCase cases[] = {
       {IsDamage<GemRewardedAdCount>, R"({"LastSetAt": "2027-01-04", "ReceivedCount": 2})", false},
       {IsDamage<GemRewardedAdCount>, R"({"ReceivedCount": -1})", true},
       {IsDamage<EnergyRewardedAdCount>, R"({"ReceivedCount": 86401})", true},
@@ -116,7 +112,7 @@ TEST_F(TimedRecordsTest, ASavedCountOrTimeThatNoDayOrTableCouldHoldIsDamage) {
       {IsDamage<HeroMissionProgressDatas>, R"({"List": {"1": {"HeroList": []}}})", true},
       {IsDamage<HeroMissionProgressDatas>, R"({"List": {"1": {"HeroList": [3, 3]}}})", true},
   };
-  for (const auto& [isDamage, stored, expected] : cases) EXPECT_EQ(isDamage(stored), expected) << stored;
+  ExpectDamage(cases);
 }
 
 TEST_F(TimedRecordsTest, CountsAndTimesStopAtTheEndsOfTheirRanges) {
