@@ -1,5 +1,5 @@
-/// The paid draw that the card, skill and hero draws share: the price check, the spend, the save, the result pop-up,
-/// the announcements of a first draw and the signals. Each draw hands in its pool, its models and its pop-up.
+/// The paid draw that the card, skill and hero draws share: the price check, the spend, the save, the opening of the
+/// result, the announcements of a first draw and the signals. Each draw hands in its pool, its models and its result.
 #pragma once
 
 #include <functional>
@@ -23,6 +23,8 @@ struct DrawSignals {
   /// After a paid single or ten-draw that drew something.
   Signal<> onGacha1;
   Signal<> onGacha10;
+  /// What a draw shows, raised once its result has opened: the result pop-up, which has woken by then, shows it.
+  Signal<const std::vector<Drawn>&> onShow;
 };
 
 template <class Drawn>
@@ -66,17 +68,16 @@ void TakeDrawPrice(CurrencyKindDouble currency, double price, const std::functio
 void AnnounceDraw(std::string_view event);
 
 /// Commits the draw and opens its result on what it gave.
-template <class ResultPopUp, class Drawn>
+template <class Drawn>
 void ShowDraw(const std::vector<Drawn>& drawn, const std::function<void()>& save, std::string_view resultKey,
               PopUpBase::Callback onClose = {}) {
   CommitDraw(save);
-  PopUpManager& popUps = *PopUpManager::Instance();
-  popUps.Open(resultKey, std::move(onClose));
-  if (const Ref<ResultPopUp> result = popUps.Get<ResultPopUp>(resultKey)) result->ShowResult(drawn);
+  PopUpManager::Instance()->Open(resultKey, std::move(onClose));
+  DrawSignalsOf<Drawn>().onShow.Raise(drawn);
 }
 
 /// What was drawn, paid for and shown. Nothing, with nothing taken, when the price is short or the draw gave nothing.
-template <class ResultPopUp, class Drawn>
+template <class Drawn>
 std::vector<Drawn> DrawPaid(const PaidDrawOrder<Drawn>& order) {
   if (!CanPayDraw(order.currency, order.price)) return {};
   std::vector<Drawn> drawn = order.draw();
@@ -87,7 +88,7 @@ std::vector<Drawn> DrawPaid(const PaidDrawOrder<Drawn>& order) {
   TakeDrawPrice(order.currency, order.price, order.onPaid);
   PopUpBase::Callback onClose;
   if (order.isFirst) onClose = [event = std::string(order.firstCloseEvent)] { AnnounceDraw(event); };
-  ShowDraw<ResultPopUp>(drawn, order.save, order.resultKey, std::move(onClose));
+  ShowDraw(drawn, order.save, order.resultKey, std::move(onClose));
   if (order.isFirst) AnnounceDraw(order.firstDrawEvent);
   if (order.onDrawn) order.onDrawn->Raise();
   return drawn;

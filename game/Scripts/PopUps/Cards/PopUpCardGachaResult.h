@@ -20,6 +20,8 @@ class PopUpCardGachaResult : public PopUpBase {
   void ShowResult(const std::vector<CardData>& cards);
 
  private:
+  void Woke() override;
+
   Ref<CardGachaEffect> _cardGachaEffect;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/Sound/SoundManager.h"
 #include "game/Scripts/MasterDatas/Heroes/HeroListInfo.h"
 #include "game/Scripts/Progression/Heroes/HeroView.h"
+#include "game/Scripts/Progression/PaidDraw.h"
 
 namespace vesk {
 
@@ -17,6 +18,11 @@ void PopUpHeroGachaResult::Describe(Fields& f) {
   f("names", _names);
   f("revealSound", _revealSound);
   f.Check(_names.empty() || _names.size() == _tileViews.size(), "each view needs a name, or none does");
+}
+
+// The hero list's draw opens this first, so that it has woken to hear the heroes.
+void PopUpHeroGachaResult::Woke() {
+  DrawSignalsOf<HeroGachaResult>().onShow.Add(this, &PopUpHeroGachaResult::ShowResult);
 }
 
 void PopUpHeroGachaResult::Open(Callback onClose, Callback onApply) {

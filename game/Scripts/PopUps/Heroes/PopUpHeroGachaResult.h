@@ -27,6 +27,7 @@ class PopUpHeroGachaResult : public PopUpBase {
   void ShowResult(std::vector<HeroGachaResult> results);
 
  private:
+  void Woke() override;
   Routine Reveal(std::vector<HeroGachaResult> results);
   void SetCloseButtons(bool isShown);
 

@@ -150,7 +150,7 @@ const HeroInfo* PopUpHeroList::DrawHero() {
 }
 
 void PopUpHeroList::Gacha() {
-  const std::vector<HeroGachaResult> drawn = DrawPaid<PopUpHeroGachaResult>(PaidDrawOrder<HeroGachaResult>{
+  const std::vector<HeroGachaResult> drawn = DrawPaid(PaidDrawOrder<HeroGachaResult>{
       .currency = CurrencyKindDouble::Potion,
       .price = GameConstant::Get().HeroGachaCost,
       .draw = &DrawAndAddHero,

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/Util/RoutineRunner.h"
+#include "game/Scripts/Progression/Skills/SkillGachaManager.h"
 #include "game/Scripts/Progression/Skills/SkillTileView.h"
 #include "game/Scripts/UIs/Widgets/RevealRows.h"
 
@@ -20,6 +21,9 @@ void PopUpSkillGachaResult::Describe(Fields& f) {
   f.Optional("newSound", _newSound);
   f.Check(!_skillTileViews.empty(), "a result needs a tile");
 }
+
+// The draw opens this first, so that it has woken to hear the skills.
+void PopUpSkillGachaResult::Woke() { SkillGachaManager::OnShowResult().Add(this, &PopUpSkillGachaResult::ShowResult); }
 
 void PopUpSkillGachaResult::Open(Callback onClose, Callback onApply) {
   for (const Ref<SkillTileView>& tile : _skillTileViews) tile->Hide();

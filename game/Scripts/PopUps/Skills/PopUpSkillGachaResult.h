@@ -25,6 +25,7 @@ class PopUpSkillGachaResult : public PopUpBase {
   bool IsRevealing() const { return _reveal.IsRunning(); }
 
  private:
+  void Woke() override;
   Routine Reveal();
   void SetCloseButtons(bool isShown);
 

@@ -18,7 +18,6 @@
 #include "game/Scripts/MasterDatas/Cards/CardGachaInfo.h"
 #include "game/Scripts/Models/Collection/ModelLevelOfGacha.h"
 #include "game/Scripts/Models/Collection/ModelOwnedCards.h"
-#include "game/Scripts/PopUps/Cards/PopUpCardGachaResult.h"
 #include "game/Scripts/Progression/PaidDraw.h"
 #include "game/Scripts/UIs/Widgets/LockNotice.h"
 
@@ -129,7 +128,7 @@ void SaveDraw() {
 }
 
 void ShowResult(const std::vector<CardData>& cards, PopUpBase::Callback onClose = {}) {
-  ShowDraw<PopUpCardGachaResult>(cards, SaveDraw, PopUpKey::GACHA_RESULT, std::move(onClose));
+  ShowDraw(cards, SaveDraw, PopUpKey::GACHA_RESULT, std::move(onClose));
 }
 
 void AnswerAllMaxed(Node& answerAt) { LockNotice::Answer(answerAt, Localizer::Localize("card_draw_all_maxed")); }
@@ -152,6 +151,7 @@ void CardGachaManager::Describe(Fields& f) {
 Signal<const CardData&>& CardGachaManager::OnDrawCard() { return Signals().onDraw; }
 Signal<>& CardGachaManager::OnGacha1() { return Signals().onGacha1; }
 Signal<>& CardGachaManager::OnGacha10() { return Signals().onGacha10; }
+Signal<const std::vector<CardData>&>& CardGachaManager::OnShowResult() { return Signals().onShow; }
 
 std::optional<CardData> CardGachaManager::DrawCard(int rarity) {
   if (!GameConstant::Get().CardGachaInit.empty() && Cards().Data.OwnedCards.empty()) BuildInitGachaList();
@@ -184,7 +184,7 @@ void CardGachaManager::DrawCards(const std::vector<CardAmountKeyValue>& amounts)
 
 bool CardGachaManager::DrawForGems(const std::vector<CardAmountKeyValue>& amounts, double price, Node& answerAt,
                                    const std::function<void()>& onPaid) {
-  const std::vector<CardData> drawn = DrawPaid<PopUpCardGachaResult>(PaidDrawOrder<CardData>{
+  const std::vector<CardData> drawn = DrawPaid(PaidDrawOrder<CardData>{
       .currency = CurrencyKindDouble::Gem,
       .price = price,
       .draw = [&amounts] { return DrawAmounts(amounts); },
@@ -226,7 +226,7 @@ void CardGachaManager::Gacha() { PaidDraw(1, GameConstant::Get().NeedGemToBuyCar
 void CardGachaManager::Gacha10() { PaidDraw(kTenDraw, GameConstant::Get().NeedGemToBuyCard10, *_gacha10, OnGacha10()); }
 
 void CardGachaManager::PaidDraw(int count, double price, Button& button, Signal<>& onDone) {
-  _dummy = DrawPaid<PopUpCardGachaResult>(PaidDrawOrder<CardData>{
+  _dummy = DrawPaid(PaidDrawOrder<CardData>{
       .currency = CurrencyKindDouble::Gem,
       .price = price,
       .draw = [count] { return DrawTimes(count, -1); },

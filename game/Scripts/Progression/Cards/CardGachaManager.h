@@ -40,6 +40,8 @@ class CardGachaManager : public Component {
   /// After a paid draw that drew something.
   static Signal<>& OnGacha1();
   static Signal<>& OnGacha10();
+  /// The cards of one draw, raised once "GACHA_RESULT" has opened on them, for the result to show.
+  static Signal<const std::vector<CardData>&>& OnShowResult();
 
   void Gacha();
   void Gacha10();

@@ -12,7 +12,6 @@
 #include "framework/Util/ShuffleExtensions.h"
 #include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
 #include "game/Scripts/Models/Collection/ModelOwnedSkills.h"
-#include "game/Scripts/PopUps/Skills/PopUpSkillGachaResult.h"
 #include "game/Scripts/Progression/PaidDraw.h"
 
 namespace vesk {
@@ -78,6 +77,7 @@ void SkillGachaManager::Describe(Fields& f) {
 Signal<const SkillData&>& SkillGachaManager::OnDrawSkill() { return Signals().onDraw; }
 Signal<>& SkillGachaManager::OnGacha1() { return Signals().onGacha1; }
 Signal<>& SkillGachaManager::OnGacha10() { return Signals().onGacha10; }
+Signal<const std::vector<SkillData>&>& SkillGachaManager::OnShowResult() { return Signals().onShow; }
 
 std::optional<SkillData> SkillGachaManager::DrawSkill() {
   SkillListInfo& list = GetData<SkillListInfo>();
@@ -127,7 +127,7 @@ void SkillGachaManager::Gacha10() {
 }
 
 void SkillGachaManager::PaidDraw(int count, double price, bool mayBeFirst, Signal<>& onDone) {
-  _dummy = DrawPaid<PopUpSkillGachaResult>(PaidDrawOrder<SkillData>{
+  _dummy = DrawPaid(PaidDrawOrder<SkillData>{
       .currency = CurrencyKindDouble::Potion,
       .price = price,
       .draw = [count] { return DrawTimes(count); },
@@ -145,7 +145,7 @@ void SkillGachaManager::Gacha500() {
   _dummy = DrawTimes(kTestDraws);
   if (_dummy.empty()) return;
   Wallet().TryUse(CurrencyKindDouble::Potion, GameConstant::Get().NeedPotionToBuySkill10);
-  ShowDraw<PopUpSkillGachaResult>(_dummy, SaveDraw, PopUpKey::GACHA_RESULT_SKILL);
+  ShowDraw(_dummy, SaveDraw, PopUpKey::GACHA_RESULT_SKILL);
   _gemCount->SetText(ToText(Potions()));
   OnGacha10().Raise();
 }

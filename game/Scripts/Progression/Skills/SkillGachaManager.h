@@ -28,6 +28,8 @@ class SkillGachaManager : public Component {
   /// After a paid draw that drew something.
   static Signal<>& OnGacha1();
   static Signal<>& OnGacha10();
+  /// The skills of one draw, raised once "GACHA_RESULT_SKILL" has opened on them, for the result to show.
+  static Signal<const std::vector<SkillData>&>& OnShowResult();
 
   void Gacha();
   void Gacha10();
