@@ -15,6 +15,8 @@
 #include "game/Scripts/Models/Collection/ModelOwnedCards.h"
 #include "game/Scripts/Models/Player/BonusStates.h"
 #include "game/Scripts/Models/Player/ModelSpeedUpState.h"
+#include "game/Scripts/Models/Progress/ModelEventProgress.h"
+#include "game/Scripts/Models/Progress/ModelMode.h"
 #include "game/Scripts/Models/Progress/ModelStoryPackProgress.h"
 #include "game/Scripts/Packs/PackCatalogue.h"
 #include "game/Scripts/Packs/PackDelivery.h"
@@ -116,6 +118,16 @@ TEST_F(ShopTest, EachGrantSavesItsGoodsInTheFrameThatDeliversThePack) {
     session.Plant(Store::SaveFile, "OwnedCards", "{}");
     StartAgain();
   }
+}
+
+// A story's pack may be bought while an event's story, with a timeline of its own, is being played.
+TEST_F(ShopTest, AStoryPackDeliveredInTheEventRecordsTheClassicStory) {
+  GetModel<ModelEventProgress>().Data.Progress.Timeline = 0;
+  GetModel<ModelMode>().Data.Mode = ModeWQ::Event;
+  PackDelivery::OnPackDelivered().Raise(*GetData<PackCatalogue>().GetPack(IAPItemConsumableKind::STORY_PACK_3));
+  const StoryPackProgressData& delivered = GetModel<ModelStoryPackProgress>().Data;
+  EXPECT_TRUE(delivered.HasDelivered(2));
+  EXPECT_FALSE(delivered.HasDelivered(0));
 }
 
 TEST_F(ShopTest, AnyDeliveredPackEndsTheStoryUpOffer) {

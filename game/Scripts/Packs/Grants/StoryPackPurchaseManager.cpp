@@ -2,10 +2,10 @@
 
 #include "framework/Architecture/Models/Models.h"
 #include "framework/Events/GameEvents.h"
+#include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelStoryPackProgress.h"
 #include "game/Scripts/Packs/PackDefinition.h"
 #include "game/Scripts/Packs/PackDelivery.h"
-#include "game/Scripts/PlayMode/PlayModeManager.h"
 
 namespace vesk {
 
@@ -24,7 +24,7 @@ void StoryPackPurchaseManager::Started() {
 void StoryPackPurchaseManager::OnPackDelivered(const PackDefinition& pack) {
   if (!dynamic_cast<const IAPItemBundle*>(&pack) || !IsStoryPack(pack.ItemKind())) return;
   auto& record = GetModel<ModelStoryPackProgress>();
-  record.Data.AddDelivered(PlayModeManager::GetLevelOfStageData(ModeWQ::Classic).Timeline);
+  record.Data.AddDelivered(GetModel<ModelLevelOfStage>().Data.Timeline);
   record.Save();
   GameEvents::OnSave().Raise();
 }
