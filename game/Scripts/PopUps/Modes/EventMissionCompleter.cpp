@@ -1,4 +1,4 @@
-#include "game/Scripts/PlayMode/EventMissionCompleter.h"
+#include "game/Scripts/PopUps/Modes/EventMissionCompleter.h"
 
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/Events/Channels.h"
