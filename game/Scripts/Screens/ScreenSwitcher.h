@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/Scripts/UIs/Shell/ReleasedTabs.h"
 
 namespace vesk {
 
 class TabGroup;
 struct GameEvent;
 
-class ScreenSwitcher : public Component {
+class ScreenSwitcher : public Component, public ReleasedTabs {
  public:
   void Describe(Fields& f) override;
 
@@ -21,8 +22,7 @@ class ScreenSwitcher : public Component {
   /// Makes each locked tab say what it waits for, also after the play mode has changed the locks.
   void RefreshCaptions();
 
-  /// False for a tab that is locked for good.
-  bool IsReleased(int tab) const;
+  bool IsReleased(int tab) const override;
   /// The tabs that are locked for good, followed by `locks`.
   std::vector<int> WithPermanentLocks(const std::vector<int>& locks) const;
 

@@ -120,6 +120,10 @@ TEST_F(FooterTest, ATabWithoutAScreenIsLockedForGoodAndChoosingItChangesNothing)
   Frames();
   ScreenSwitcher& switcher = At<ScreenSwitcher>("footer");
   EXPECT_FALSE(switcher.IsReleased(FooterTab::kShop));
+  // The shell, below the screens, hears the same from the switcher.
+  const References& shell = *References::Instance();
+  EXPECT_FALSE(shell.IsReleased(FooterTab::kShop));
+  EXPECT_TRUE(shell.IsReleased(FooterTab::kBattle));
   switcher.RefreshLocks();
   EXPECT_THAT(LocksOf(Footer()), testing::Contains(FooterTab::kShop));
 

@@ -3,7 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/Label.h"
 #include "framework/Effects/FadeInOut.h"
-#include "game/Scripts/Screens/ScreenSwitcher.h"
+#include "game/Scripts/UIs/Shell/ReleasedTabs.h"
 
 namespace vesk {
 
@@ -19,6 +19,6 @@ bool References::IsBattleUnderWay() {
   return references && references->Navigation->IsLocked();
 }
 
-bool References::IsReleased(int footerTab) const { return FooterUI->Get<ScreenSwitcher>().IsReleased(footerTab); }
+bool References::IsReleased(int footerTab) const { return FooterUI->Get<ReleasedTabs>().IsReleased(footerTab); }
 
 }  // namespace vesk
