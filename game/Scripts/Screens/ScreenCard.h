@@ -6,29 +6,23 @@
 #include <vector>
 
 #include "framework/Architecture/Flow/Screen/ScreenObjectBase.h"
+#include "game/Scripts/UIs/Shell/CardSubTabs.h"
 #include "game/Scripts/UIs/Shell/ScreenNames.h"
 
 namespace vesk {
 
 class TabSwitcher;
 
-class ScreenCard : public ScreenObjectBase {
+class ScreenCard : public ScreenObjectBase, public CardSubTabs {
  public:
-  static constexpr int kCardsTab = 0;
-  static constexpr int kSkillsTab = 1;
-  static constexpr int kRunesTab = 2;
-  static constexpr int kHeroesTab = 3;
-
   void Describe(Fields& f) override;
   std::string_view Name() const override { return ScreenNames::Card; }
 
-  /// The screen opens on this sub-tab from now on.
-  void ChangeTab(int id);
+  void ChangeTab(int id) override;
 
   /// False for a sub-tab whose page has nothing in it yet, which stays locked whatever the progress.
   bool IsTabBuilt(int tab) const;
-  /// Open by the classic story and rank, and built.
-  bool IsTabOpen(int tab) const;
+  bool IsTabOpen(int tab) const override;
 
  private:
   void Started() override;

@@ -365,5 +365,22 @@ TEST_F(CardDrawTest, TheCardTabBadgeCallsForASkillDrawEvenBeforeTheSkillsSubTabO
   }
 }
 
+TEST_F(CardDrawTest, TheCardTabBadgeCallsForARunePotionOnlyOnceTheRunesSubTabIsOpen) {
+  Launch();
+  SetGems(0);
+  Wallet().SetCount(CurrencyKindDouble::Potion, 0);
+  const int runesStory = GameConstant::Get().NeedStoryToUnlockRuneTab;
+  const struct {
+    int timeline;
+    bool isShown;
+  } steps[] = {{runesStory - 2, false}, {runesStory - 1, true}};
+  for (const auto& [timeline, isShown] : steps) {
+    Stage().Timeline = timeline;
+    Wallet().SetCount(CurrencyKindDouble::RunePotion, 0);
+    Wallet().SetCount(CurrencyKindDouble::RunePotion, 3);
+    EXPECT_EQ(Shows("tab-card/badge"), isShown) << timeline;
+  }
+}
+
 }  // namespace
 }  // namespace vesk

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
-#include "framework/Architecture/Flow/Screen/ScreenManager.h"
 #include "framework/CloudSave/Preferences.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/Util/DTTM.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
-#include "game/Scripts/Screens/ScreenCard.h"
+#include "game/Scripts/UIs/Shell/CardSubTabs.h"
 #include "game/Scripts/UIs/Shell/References.h"
+#include "game/Scripts/UIs/Shell/ScreenNames.h"
 
 namespace vesk {
 namespace {
@@ -39,8 +39,8 @@ bool IsOpen(int footerTab) {
 
 /// The skill tips lead to the skills' sub-tab, which opens later than the Card tab.
 bool AreSkillsOpen() {
-  const auto* screen = ScreenManager::Instance()->GetScreen<ScreenCard>(FooterTab::kCard);
-  return IsOpen(FooterTab::kCard) && screen && screen->IsTabOpen(ScreenCard::kSkillsTab);
+  const CardSubTabs* screen = CardSubTabs::Find();
+  return IsOpen(FooterTab::kCard) && screen && screen->IsTabOpen(CardSubTabs::kSkillsTab);
 }
 
 }  // namespace
@@ -83,13 +83,13 @@ void PopUpTips::Enabled() {
   _tipsSkillUpgrade->SetActive(aboutSkills && AreSkillsOpen());
 }
 
-void PopUpTips::OpenCard() { OpenCardScreen(ScreenCard::kCardsTab); }
+void PopUpTips::OpenCard() { OpenCardScreen(CardSubTabs::kCardsTab); }
 
-void PopUpTips::OpenSkill() { OpenCardScreen(ScreenCard::kSkillsTab); }
+void PopUpTips::OpenSkill() { OpenCardScreen(CardSubTabs::kSkillsTab); }
 
 void PopUpTips::OpenCardScreen(int subTab) {
   References::Instance()->FooterTabs().OnValueChanged(FooterTab::kCard);
-  ScreenManager::Instance()->GetScreen<ScreenCard>(FooterTab::kCard)->ChangeTab(subTab);
+  CardSubTabs::Find()->ChangeTab(subTab);
   Close();
 }
 

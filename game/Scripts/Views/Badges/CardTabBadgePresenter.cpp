@@ -2,14 +2,12 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Node.h"
-#include "framework/Architecture/Flow/Screen/ScreenManager.h"
 #include "framework/Architecture/Models/Models.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "game/Scripts/Models/Collection/ModelOwnedHero.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
-#include "game/Scripts/Screens/ScreenCard.h"
-#include "game/Scripts/UIs/Shell/ScreenNames.h"
+#include "game/Scripts/UIs/Shell/CardSubTabs.h"
 #include "game/Scripts/UIs/Tabs/TabCell.h"
 #include "game/Scripts/Views/Badges/UnseenHeroes.h"
 
@@ -21,7 +19,7 @@ constexpr double kRunePotionsWorthSpending = 1;
 
 // A sub-tab that cannot be opened has nothing to call the player to.
 bool IsSubTabOpen(int tab) {
-  const auto* screen = ScreenManager::Instance()->GetScreen<ScreenCard>(FooterTab::kCard);
+  const CardSubTabs* screen = CardSubTabs::Find();
   return screen && screen->IsTabOpen(tab);
 }
 
@@ -30,7 +28,7 @@ double Balance(CurrencyKindDouble kind) { return GetModel<ModelWalletDouble>().G
 bool IsCardFlag(double gems) { return gems >= GameConstant::Get().NeedGemToBuyCard; }
 bool IsPotionFlag(double potions) { return potions >= GameConstant::Get().NeedPotionToBuySkill; }
 bool IsRunePotionFlag(double runePotions) {
-  return IsSubTabOpen(ScreenCard::kRunesTab) && runePotions >= kRunePotionsWorthSpending;
+  return IsSubTabOpen(CardSubTabs::kRunesTab) && runePotions >= kRunePotionsWorthSpending;
 }
 
 }  // namespace
@@ -41,7 +39,7 @@ void CardTabBadgePresenter::Describe(Fields& f) {
 }
 
 bool CardTabBadgePresenter::IsHeroUnlocked() {
-  return ModelLevelOfStage::IsUnlockHero() && IsSubTabOpen(ScreenCard::kHeroesTab);
+  return ModelLevelOfStage::IsUnlockHero() && IsSubTabOpen(CardSubTabs::kHeroesTab);
 }
 
 void CardTabBadgePresenter::Started() {
