@@ -16,7 +16,7 @@
 #include "game/Scripts/PopUps/Cards/CardGachaEffect.h"
 #include "game/Scripts/PopUps/Cards/PopUpCardGachaResult.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
-#include "game/Scripts/Progression/Cards/OwnedCardListManager.h"
+#include "game/Scripts/Screens/Card/OwnedCardListManager.h"
 #include "game/Scripts/Views/Badges/FirstGachaBadgePresenter.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/PlayPath.h"

@@ -6,7 +6,7 @@
 #include "framework/Architecture/MasterData.h"
 #include "game/Scripts/Battle/BattleModeConfig.h"
 #include "game/Scripts/Models/Collection/ModelRuneProgress.h"
-#include "game/Scripts/Progression/Runes/RuneListManager.h"
+#include "game/Scripts/Screens/Card/RuneListManager.h"
 #include "tests/game/progression/ProgressionTest.h"
 
 namespace vesk {

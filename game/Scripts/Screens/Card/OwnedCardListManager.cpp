@@ -1,4 +1,4 @@
-#include "game/Scripts/Progression/Cards/OwnedCardListManager.h"
+#include "game/Scripts/Screens/Card/OwnedCardListManager.h"
 
 #include <algorithm>
 

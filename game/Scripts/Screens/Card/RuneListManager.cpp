@@ -1,4 +1,4 @@
-#include "game/Scripts/Progression/Runes/RuneListManager.h"
+#include "game/Scripts/Screens/Card/RuneListManager.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Format.h"

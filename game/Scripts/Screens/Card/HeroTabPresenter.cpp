@@ -1,4 +1,4 @@
-#include "game/Scripts/Progression/Heroes/HeroTabPresenter.h"
+#include "game/Scripts/Screens/Card/HeroTabPresenter.h"
 
 #include <algorithm>
 #include <cmath>
