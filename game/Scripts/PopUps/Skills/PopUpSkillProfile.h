@@ -2,9 +2,9 @@
 /// it into battle or leave it at home. It only shows the skill; the skill list makes the changes.
 #pragma once
 
-#include "engine/core/Signal.h"
 #include "framework/Architecture/Flow/PopUp/PopUpBase.h"
 #include "game/Scripts/Battle/Skills/SkillData.h"
+#include "game/Scripts/Progression/Skills/SkillProfile.h"
 
 namespace vesk {
 
@@ -12,22 +12,17 @@ class Label;
 class ParticleSystem;
 class SkillTileView;
 
-class PopUpSkillProfile : public PopUpBase {
+class PopUpSkillProfile : public PopUpBase, public SkillProfile {
  public:
   void Describe(Fields& f) override;
 
   std::string_view Key() const override { return PopUpKey::SKILL_PROFILE; }
 
-  void SetProfile(const SkillData& skill);
-  /// Shows the button that undoes the current state.
-  void SetEquipped(bool isEquipped);
-  void PlayParticle();
+  void SetProfile(const SkillData& skill) override;
+  void SetEquipped(bool isEquipped) override;
+  void PlayParticle() override;
 
   const SkillData& Shown() const { return _skillData; }
-
-  Signal<const SkillData&> OnUpgrade;
-  Signal<const SkillData&> OnEquip;
-  Signal<const SkillData&> OnUnequip;
 
  private:
   void Started() override;

@@ -1,6 +1,7 @@
 #include "game/Scripts/Progression/Skills/OwnedSkillListManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Format.h"
@@ -14,9 +15,9 @@
 #include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
 #include "game/Scripts/Models/Collection/ModelOwnedSkills.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
-#include "game/Scripts/PopUps/Skills/PopUpSkillProfile.h"
 #include "game/Scripts/Progression/Skills/EquippedIconView.h"
 #include "game/Scripts/Progression/Skills/SkillGachaManager.h"
+#include "game/Scripts/Progression/Skills/SkillProfile.h"
 #include "game/Scripts/Progression/Skills/SkillTileView.h"
 
 namespace vesk {
@@ -28,6 +29,12 @@ OwnedSkillListData& Owned() { return Skills().Data; }
 int Timeline() { return GetModel<ModelLevelOfStage>().Data.Timeline; }
 
 bool IsEquipped(int id) { return std::ranges::count(Owned().Equipped, id) > 0; }
+
+/// Null where the scene has no skill profile.
+SkillProfile* FindProfile() {
+  const auto popUps = PopUpManager::Instance();
+  return popUps ? dynamic_cast<SkillProfile*>(popUps->Get<PopUpBase>(PopUpKey::SKILL_PROFILE).Get()) : nullptr;
+}
 
 /// The profile's record of a skill that was new when it opened still says so; the list has seen it by then.
 SkillData Seen(SkillData record) {
@@ -69,9 +76,7 @@ void OwnedSkillListManager::Woke() {
   RefreshHint();
   SkillGachaManager::OnDrawSkill().Add(this, &OwnedSkillListManager::OnDrawSkill);
   // A scene without the skill pop-ups still lists the skills.
-  const auto popUps = PopUpManager::Instance();
-  if (const Ref<PopUpSkillProfile> profile =
-          popUps ? popUps->Get<PopUpSkillProfile>(PopUpKey::SKILL_PROFILE) : nullptr) {
+  if (SkillProfile* profile = FindProfile()) {
     profile->OnUpgrade.Add(this, &OwnedSkillListManager::OnUpgrade);
     profile->OnEquip.Add(this, &OwnedSkillListManager::OnEquip);
     profile->OnUnequip.Add(this, &OwnedSkillListManager::OnUnequip);
@@ -217,8 +222,10 @@ void OwnedSkillListManager::RefreshHint() {
   if (_emptyHint) _emptyHint->SetActive(_skillDatas.empty());
 }
 
-PopUpSkillProfile& OwnedSkillListManager::Profile() const {
-  return *PopUpManager::Instance()->Get<PopUpSkillProfile>(PopUpKey::SKILL_PROFILE);
+SkillProfile& OwnedSkillListManager::Profile() const {
+  SkillProfile* profile = FindProfile();
+  if (!profile) throw std::logic_error("The scene has no skill profile");
+  return *profile;
 }
 
 }  // namespace vesk

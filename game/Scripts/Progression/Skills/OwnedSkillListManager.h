@@ -11,7 +11,7 @@
 namespace vesk {
 
 class EquippedIconView;
-class PopUpSkillProfile;
+class SkillProfile;
 class SkillTileView;
 
 class OwnedSkillListManager : public Component {
@@ -44,7 +44,7 @@ class OwnedSkillListManager : public Component {
   void OnTileClick(int id);
   std::ptrdiff_t IndexOf(int id) const;
   void RefreshHint();
-  PopUpSkillProfile& Profile() const;
+  SkillProfile& Profile() const;
 
   Ref<EquippedIconView> _equippedIconView0;
   Ref<EquippedIconView> _equippedIconView1;
