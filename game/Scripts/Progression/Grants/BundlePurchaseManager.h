@@ -1,4 +1,5 @@
-/// Grants a delivered bundle: its currencies through their claim channels, its items, and its bonus hours.
+/// Grants a delivered bundle: its currencies through their claim channels, its items, and its bonus hours. It draws the
+/// bundle's cards as well, and so sits above the packs, with the card draw.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,4 +1,4 @@
-#include "game/Scripts/Packs/Grants/BundlePurchaseManager.h"
+#include "game/Scripts/Progression/Grants/BundlePurchaseManager.h"
 
 #include <array>
 #include <utility>
