@@ -6,10 +6,9 @@
 namespace vesk::platform {
 namespace {
 
-constexpr int64_t kTicksPerSecond = 10'000'000;
-constexpr int64_t kTicksAt1970 = 62'135'596'800 * kTicksPerSecond;
+constexpr int64_t kTicksAt1970 = Clock::kSecondsBefore1970 * Clock::kTicksPerSecond;
 
-using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, Clock::kTicksPerSecond>>;
 
 }  // namespace
 

@@ -7,6 +7,11 @@ namespace vesk::platform {
 
 class Clock {
  public:
+  static constexpr int64_t kTicksPerSecond = 10'000'000;
+  /// From the first midnight of year 1 to that of 1970 in UTC, from which the system's clock and the times that other
+  /// programs read count.
+  static constexpr int64_t kSecondsBefore1970 = 62'135'596'800;
+
   virtual ~Clock() = default;
 
   /// In the device's time zone. It jumps when the player sets the clock.

@@ -13,6 +13,7 @@
 #include "framework/UserProperty/ModelUserProperty.h"
 #include "framework/UserProperty/UserPropertyKey.h"
 #include "platform/Analytics.h"
+#include "platform/Clock.h"
 
 namespace vesk {
 namespace {
@@ -20,7 +21,6 @@ namespace {
 namespace Key = UserPropertyKey;
 
 constexpr char kSegmentKey[] = "SegmentID";
-constexpr std::int64_t kSecondsBefore1970 = 62'135'596'800;
 
 /// Numbers are written the same way in every locale.
 template <class T>
@@ -28,7 +28,9 @@ void Set(const std::string& key, const T& value) {
   Platform().analytics->SetUserProperty(key, fmt::format("{}", value));
 }
 
-std::int64_t SecondsSince1970(DateTime time) { return time.Ticks() / TimeSpan::kTicksPerSecond - kSecondsBefore1970; }
+std::int64_t SecondsSince1970(DateTime time) {
+  return time.Ticks() / TimeSpan::kTicksPerSecond - platform::Clock::kSecondsBefore1970;
+}
 
 }  // namespace
 

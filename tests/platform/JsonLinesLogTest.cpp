@@ -28,7 +28,7 @@ class JsonLinesLogTest : public testing::Test {
  protected:
   TempFolder folder;
   /// At 1970, so that each line is as long as its number makes it.
-  ManualClock clock{621'355'968'000'000'000};
+  ManualClock clock{Clock::kSecondsBefore1970 * Clock::kTicksPerSecond};
   std::filesystem::path file = folder.Path() / "logs" / "main.jsonl";
 
   static void WriteLine(JsonLinesLog& log, int number) {

@@ -24,7 +24,7 @@ constexpr const char* kWrittenAt = "writtenAt";
 constexpr std::int64_t kLatestWrite = std::int64_t{1} << 62;
 /// A clock counts in 100 ns from the first midnight of year 1.
 constexpr std::int64_t kTicksPerMicrosecond = 10;
-constexpr std::int64_t kMicrosecondsBefore1970 = 62'135'596'800'000'000;
+constexpr std::int64_t kMicrosecondsBefore1970 = Clock::kSecondsBefore1970 * 1'000'000;
 
 Json ToJson(const FolderCloud::Entry& entry) {
   Json json{{kWrittenAt, entry.writtenAt}};

@@ -8,12 +8,6 @@
 #include "platform/desktop/storage/Files.h"
 
 namespace vesk::platform {
-namespace {
-
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
-constexpr std::int64_t kSecondsBefore1970 = 62'135'596'800;
-
-}  // namespace
 
 JsonLinesLog::JsonLinesLog(std::filesystem::path file, const Clock& clock, std::size_t sizeCap)
     : _file(std::move(file)),
@@ -36,7 +30,7 @@ void JsonLinesLog::Add(Members members) {
   // No line is shorter, so a frame cannot hold more than a cap's worth in memory either.
   constexpr std::size_t kShortestLine = 12;
   if (!_hasConsent || _waiting.size() >= _sizeCap / kShortestLine) return;
-  _waiting.push_back({_clock.UtcTicks() / kTicksPerSecond - kSecondsBefore1970, std::move(members)});
+  _waiting.push_back({_clock.UtcTicks() / Clock::kTicksPerSecond - Clock::kSecondsBefore1970, std::move(members)});
 }
 
 void JsonLinesLog::Commit() {

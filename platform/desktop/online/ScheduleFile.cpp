@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
 #include "platform/desktop/storage/Files.h"
@@ -15,13 +16,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
-constexpr std::int64_t kSecondsBefore1970 = 62'135'596'800;
-
 /// As "2027-01-04T20:00:00", for a reader of the file.
 std::string TextOf(std::int64_t ticks) {
   using namespace std::chrono;
-  const sys_seconds time{seconds(ticks / kTicksPerSecond - kSecondsBefore1970)};
+  const sys_seconds time{seconds(ticks / Clock::kTicksPerSecond - Clock::kSecondsBefore1970)};
   const sys_days day = floor<days>(time);
   const year_month_day date(day);
   const hh_mm_ss clock(time - day);
