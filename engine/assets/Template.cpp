@@ -13,17 +13,20 @@ namespace vesk {
 
 Vec2 TemplateBase::RootScale() const { return MakeNode(GetBlueprint().properties)->Scale(); }
 
-void TemplateBase::Read(Fields& f, const std::type_info& type, bool (*accepts)(Component&)) {
+void TemplateBase::Read(Fields& f, TypeKey root) {
   if (!f.IsReading()) return;
   const std::string_view name = f.ReadText();
   _blueprint = name.empty() ? nullptr : &Blueprints::Get().OfTemplate(name, f.Input().source);
-  if (!_blueprint || !accepts) return;
+  if (!_blueprint || !root) return;
 
-  const bool hasRoot = std::ranges::any_of(_blueprint->components, [accepts](const Data& fields) {
-    const auto component = TypeRegistry::Get().Make<Component>(fields.name);
-    return component && accepts(*component);
+  const TypeRegistry& types = TypeRegistry::Get();
+  if (types.NameOf(root).empty())
+    f.Fail(fmt::format("the class that the root of '{}' must have is none that content can name", name));
+  const bool hasRoot = std::ranges::any_of(_blueprint->components, [&types, root](const Data& fields) {
+    const auto component = types.Make<Component>(fields.name);
+    return component && types.IsA(*component, root);
   });
-  if (!hasRoot) f.Fail(fmt::format("the root of '{}' has no {}", name, TypeName(type)));
+  if (!hasRoot) f.Fail(fmt::format("the root of '{}' has no {}", name, types.NameOf(root)));
 }
 
 void TemplateBase::Load(std::string_view name) { _blueprint = &Blueprints::Get().OfTemplate(name); }

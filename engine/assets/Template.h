@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/TypeKey.h"
 #include "engine/scene/Node.h"
 
 namespace vesk {
@@ -20,8 +21,8 @@ class TemplateBase {
   /// The local scale that a copy begins with.
   Vec2 RootScale() const;
 
-  /// `accepts`, where given, must hold for a component of the template's root.
-  void Read(Fields& f, const std::type_info& type, bool (*accepts)(Component&));
+  /// The template's root, where `root` is given, must have a component of that class, which the type registry knows.
+  void Read(Fields& f, TypeKey root);
 
  protected:
   void Load(std::string_view name);
@@ -33,7 +34,8 @@ class TemplateBase {
   const Blueprint* _blueprint = nullptr;
 };
 
-/// `Root` is `Node`, or a component that the template's root must have.
+/// `Root` is `Node`, or a component that the template's root must have. Reading one needs only a declaration of `Root`,
+/// so that a table may name a class of a folder above it.
 template <class Root = Node>
 class Template : public TemplateBase {
  public:
@@ -61,11 +63,7 @@ inline constexpr bool kRequiredField<Template<Root>> = true;
 
 template <class Root>
 void Visit(Fields& f, Template<Root>& value) {
-  if constexpr (std::is_same_v<Root, Node>) {
-    value.Read(f, typeid(Root), nullptr);
-  } else {
-    value.Read(f, typeid(Root), [](Component& component) { return dynamic_cast<Root*>(&component) != nullptr; });
-  }
+  value.Read(f, std::is_same_v<Root, Node> ? nullptr : &kTypeKey<Root>);
 }
 
 }  // namespace vesk

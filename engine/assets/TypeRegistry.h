@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/TypeKey.h"
 
 namespace vesk {
 
@@ -29,7 +30,9 @@ class TypeRegistry {
   /// For an alias of a template, which has no name of its own.
   template <class T>
   void AddAs(std::string name) {
-    AddFactory(std::move(name), []() -> std::unique_ptr<Object> { return std::make_unique<T>(); });
+    AddFactory(
+        std::move(name), &kTypeKey<T>, []() -> std::unique_ptr<Object> { return std::make_unique<T>(); },
+        [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; });
   }
 
   /// Null where no class of that name derives from `Base`.
@@ -41,16 +44,29 @@ class TypeRegistry {
     return std::unique_ptr<Base>(made);
   }
 
+  /// Whether `object` is of the class that `key` stands for, or of one derived from it. False for a class never added.
+  bool IsA(const Object& object, TypeKey key) const;
+  /// The name by which content knows the class; empty for one never added.
+  std::string_view NameOf(TypeKey key) const;
+
   void AddCheck(Check check) { _checks.push_back(check); }
   const std::vector<Check>& Checks() const { return _checks; }
 
  private:
   using Factory = std::unique_ptr<Object> (*)();
+  using Test = bool (*)(const Object&);
 
-  void AddFactory(std::string name, Factory factory);
+  struct Kind {
+    std::string name;
+    Test isA;
+  };
+
+  void AddFactory(std::string name, TypeKey key, Factory factory, Test isA);
   std::unique_ptr<Object> MakeObject(std::string_view name) const;
 
   std::map<std::string, Factory, std::less<>> _factories;
+  /// A class added under two names keeps the first.
+  std::map<TypeKey, Kind> _kinds;
   std::vector<Check> _checks;
 };
 

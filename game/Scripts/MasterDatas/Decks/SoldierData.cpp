@@ -1,7 +1,5 @@
 #include "game/Scripts/MasterDatas/Decks/SoldierData.h"
 
-#include "game/Scripts/Battle/Units/Soldier.h"
-
 namespace vesk {
 
 void BaseSoldierInfo::Describe(Fields& f) {

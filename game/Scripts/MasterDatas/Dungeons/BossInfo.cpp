@@ -1,6 +1,5 @@
 #include "game/Scripts/MasterDatas/Dungeons/BossInfo.h"
 
-#include "game/Scripts/Battle/Units/Soldier.h"
 #include "game/Scripts/MasterDatas/TableChecks.h"
 
 namespace vesk {

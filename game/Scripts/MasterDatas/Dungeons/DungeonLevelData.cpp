@@ -1,7 +1,6 @@
 #include "game/Scripts/MasterDatas/Dungeons/DungeonLevelData.h"
 
 #include "engine/assets/ContentCheck.h"
-#include "game/Scripts/Battle/Stage/Castle.h"
 
 namespace vesk {
 

@@ -1,7 +1,5 @@
 #include "game/Scripts/MasterDatas/Shared/SharedResources.h"
 
-#include "framework/UI/Speech.h"
-#include "game/Scripts/Battle/Units/HPBar.h"
 #include "game/Scripts/MasterDatas/Lookup.h"
 #include "game/Scripts/MasterDatas/Shared/ItemDataList.h"
 

@@ -1,13 +1,16 @@
 #include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
 
 #include "engine/core/Format.h"
-#include "game/Scripts/Battle/Attacks/HighreturnEffect.h"
-#include "game/Scripts/Battle/Attacks/StoneSkillBullet.h"
-#include "game/Scripts/Battle/Units/Soldier.h"
 #include "game/Scripts/MasterDatas/Lookup.h"
 #include "game/Scripts/MasterDatas/TableChecks.h"
 
 namespace vesk {
+
+// The battle's, which the type registry knows.
+class HighreturnEffect;
+class Soldier;
+class StoneSkillBullet;
+
 namespace {
 
 template <class Root>

@@ -1,7 +1,6 @@
 #include "game/Scripts/MasterDatas/Stages/BaseStageInfo.h"
 
 #include "framework/Localize/Localizer.h"
-#include "game/Scripts/Battle/Stage/Castle.h"
 
 namespace vesk {
 namespace {
