@@ -5,6 +5,7 @@
 #include "game/Scripts/Battle/Attacks/HighreturnEffect.h"
 #include "game/Scripts/Battle/Attacks/StoneSkillBullet.h"
 #include "game/Scripts/Battle/BattleManager.h"
+#include "game/Scripts/Battle/CreativeAdInfo.h"
 #include "game/Scripts/Battle/Runner/BattleCry.h"
 #include "game/Scripts/Battle/Stage/Castle.h"
 #include "game/Scripts/Battle/Stage/EnergyCharger.h"
@@ -17,7 +18,6 @@
 #include "game/Scripts/Battle/Units/LookTarget.h"
 #include "game/Scripts/Battle/Units/Move.h"
 #include "game/Scripts/Battle/Units/Soldier.h"
-#include "game/Scripts/MasterDatas/Stages/CreativeAdInfo.h"
 #include "game/Scripts/UIs/Widgets/PaletteView.h"
 #include "game/Scripts/UIs/Widgets/ViewSwitcher.h"
 

@@ -1,6 +1,4 @@
-#include "game/Scripts/MasterDatas/Stages/CreativeAdInfo.h"
-
-#include "game/Scripts/Battle/Stage/Castle.h"
+#include "game/Scripts/Battle/CreativeAdInfo.h"
 
 namespace vesk {
 
