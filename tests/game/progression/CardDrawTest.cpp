@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "engine/motion/Animator.h"
 #include "engine/render/DrawList.h"
@@ -13,6 +14,8 @@
 #include "game/Scripts/MasterDatas/Cards/CardListInfo.h"
 #include "game/Scripts/Models/Collection/ModelLevelOfGacha.h"
 #include "game/Scripts/Models/Collection/ModelOwnedCards.h"
+#include "game/Scripts/Packs/PackDefinition.h"
+#include "game/Scripts/Packs/PackDelivery.h"
 #include "game/Scripts/PopUps/Cards/CardGachaEffect.h"
 #include "game/Scripts/PopUps/Cards/PopUpCardGachaResult.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
@@ -310,6 +313,31 @@ TEST_F(CardDrawTest, AResultThatComesWhileAnotherShowsIsRevealedToItsCloseAsWell
   EXPECT_FALSE(Shows("GACHA_RESULT/close"));
   you.Until("GACHA_RESULT/close", 5);
   EXPECT_EQ(Owned().size(), 2);
+}
+
+// Straight after a launch, before the card screen or its result has ever been shown, as a purchase that an earlier run
+// left ungranted comes.
+TEST_F(CardDrawTest, ABundlesCardsShowTogetherInTheResultThatOpensAsTheBundleIsGranted) {
+  Launch();
+  const auto isResultOpen = [] { return std::ranges::count(PopUpManager::Instance()->OpenList(), "GACHA_RESULT") > 0; };
+  IAPItemBundle gems;
+  gems.CurrencyDoubleAmounts = {{CurrencyKindDouble::Gem, 100}};
+  PackDelivery::OnPackDelivered().Raise(gems);
+  EXPECT_FALSE(isResultOpen());
+
+  IAPItemBundle cards;
+  cards.CardAmounts = {{1, 2}, {2, 1}};
+  PackDelivery::OnPackDelivered().Raise(cards);
+  ASSERT_TRUE(isResultOpen());
+  std::set<int> rarities;
+  const auto& result = *PopUpManager::Instance()->Get<PopUpCardGachaResult>(PopUpKey::GACHA_RESULT);
+  for (const auto& shown : result.GetNode().FindBelow<CardGachaEffect>(Node::Search::All)->CardEffects()) {
+    rarities.insert(shown.CardData.Rarity);
+  }
+  EXPECT_THAT(rarities, ElementsAre(1, 2));
+  int copies = 0;
+  for (const auto& [id, card] : Owned()) copies += 1 + card.Progress;
+  EXPECT_EQ(copies, 3);
 }
 
 TEST_F(CardDrawTest, TheFirstDrawBadgeWaitsForAHundredGemsAndGoesForGoodWithTheCardScreen) {
