@@ -1,9 +1,7 @@
 #include "game/Scripts/MasterDatas/Modes/MedalListInfo.h"
 
-#include "framework/Architecture/Models/Models.h"
 #include "framework/Localize/Localizer.h"
 #include "game/Scripts/MasterDatas/TableChecks.h"
-#include "game/Scripts/Models/Missions/ModelMedal.h"
 
 namespace vesk {
 
@@ -19,8 +17,6 @@ void MedalData::Describe(Fields& f) {
 }
 
 std::string MedalData::NameLocal() const { return Localizer::Localize(SaveKey); }
-int MedalData::GetNum() const { return GetModel<ModelMedal>().GetMedal(SaveKey); }
-float MedalData::GetBestTime() const { return GetModel<ModelMedal>().GetBestTime(SaveKey); }
 
 void MedalListInfo::Check(ContentCheck& check) {
   for (const MedalData& medal : List) RequireText(check, *this, medal.SaveKey);

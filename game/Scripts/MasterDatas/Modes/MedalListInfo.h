@@ -17,9 +17,6 @@ struct MedalData {
   void Describe(Fields& f);
 
   std::string NameLocal() const;
-  /// How many of this medal the player has, and the best time in which one was earned.
-  int GetNum() const;
-  float GetBestTime() const;
 
   vesk::Sprite Sprite;
   std::string Name;

@@ -5,6 +5,7 @@
 
 #include "framework/Architecture/Models/Counts.h"
 #include "framework/Architecture/Models/SaveModel.h"
+#include "game/Scripts/MasterDatas/Modes/MedalListInfo.h"
 
 namespace vesk {
 
@@ -32,6 +33,10 @@ class ModelMedal : public SaveModel<MedalDatas> {
   int GetMedal(const std::string& key) const { return CountOf(Data.NumData, key); }
   /// -1 for a medal that was never timed.
   float GetBestTime(const std::string& key) const;
+
+  /// How many of a medal of the table the player has, and the best time in which one was earned.
+  int GetNum(const MedalData& medal) const { return GetMedal(medal.SaveKey); }
+  float GetBestTime(const MedalData& medal) const { return GetBestTime(medal.SaveKey); }
 
   int GetSumMedal() const { return SumOfCounts(Data.NumData); }
   int GetSumMedalPower() const { return kPowerPerMedal * GetSumMedal(); }

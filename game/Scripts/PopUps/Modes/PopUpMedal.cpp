@@ -47,7 +47,8 @@ void Medal::SetData(const MedalData& medal) {
   } else {
     name = medal.NameLocal();
   }
-  SetData(medal.Sprite, name, medal.GetNum(), medal.GetBestTime());
+  const ModelMedal& medals = GetModel<ModelMedal>();
+  SetData(medal.Sprite, name, medals.GetNum(medal), medals.GetBestTime(medal));
 }
 
 void MedalButton::Describe(Fields& f) { f("button", _button); }
