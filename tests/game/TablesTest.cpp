@@ -10,10 +10,13 @@
 #include "game/Scripts/MasterDatas/Decks/UpgradeParameterInfo.h"
 #include "game/Scripts/MasterDatas/Dungeons/DungeonListInfo.h"
 #include "game/Scripts/MasterDatas/Heroes/EquipmentInfo.h"
+#include "game/Scripts/MasterDatas/Missions/MissionListInfo.h"
 #include "game/Scripts/MasterDatas/Shared/SharedResources.h"
 #include "game/Scripts/MasterDatas/Skills/RuneListInfo.h"
 #include "game/Scripts/MasterDatas/Stages/OverrideInfos.h"
 #include "game/Scripts/MasterDatas/Stages/TutorialInfos.h"
+#include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
+#include "game/Scripts/Models/Progress/ModelMode.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 #include "platform/Clock.h"
 #include "tests/support/ModelsTest.h"
@@ -57,6 +60,17 @@ TEST_F(Tables, TuningReplacesTheBaseEnergySpeedOnlyInTheClassicMode) {
   EXPECT_EQ(upgrades.CalcEnergyChargeSpeed(2), 2.5F);
   GetModel<ModelMode>().Data.Mode = ModeWQ::Race;
   EXPECT_EQ(upgrades.CalcEnergyChargeSpeed(2), 4.5F);
+}
+
+TEST_F(Tables, ASoldierMissionNamesTheClassicDecksSoldierWhicheverModeIsPlayed) {
+  const auto& mission = Make<TypedSoldierMissionType>(
+      R"({"Description": "spawn", "WatchEvent": "channels/missions/spawn-soldier-0", "soldierTypeIndex": 1})");
+  EXPECT_EQ(mission.GetDescription(15), "Send out Slinger ×15");
+
+  GetModel<ModelLevelOfStage>().Data.NextTimeline();
+  GetModel<ModelPlayerDeck>().Data.SetRank(2);
+  GetModel<ModelMode>().Data.Mode = ModeWQ::Event;
+  EXPECT_EQ(mission.GetDescription(15), "Send out Firestarter ×15") << "the event's deck is not the classic one";
 }
 
 TEST_F(Tables, AnyRemoteChoiceOfTutorialFindsOne) {

@@ -22,6 +22,7 @@
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 #include "game/Scripts/Models/Progress/ModelRaceProgress.h"
 #include "game/Scripts/Models/Progress/ModelStoryPackProgress.h"
+#include "game/Scripts/Models/Progress/PlayerStandingAnswers.h"
 #include "game/SeasonPass/ModelSeasonPass.h"
 
 namespace vesk {
@@ -34,6 +35,8 @@ ModelListBromtels::ModelListBromtels() {
       ModelHeroMission, ModelDailyRewardedCount, ModelBonusCashState, ModelBonusProductState,
       ModelContinueCountForBattle, ModelOtherSaveData, ModelStoryPackProgress>();
   Add<ModelSeasonPass>();
+  // The tables lie below these records, and ask them where the player stands.
+  AnswerPlayerStanding();
 }
 
 }  // namespace vesk

@@ -3,8 +3,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "framework/Localize/Localizer.h"
 #include "game/Scripts/MasterDatas/Lookup.h"
-#include "game/Scripts/Models/Progress/ModelEventProgress.h"
-#include "game/Scripts/Models/Progress/ModelMode.h"
+#include "game/Scripts/MasterDatas/PlayerStanding.h"
 
 namespace vesk {
 
@@ -42,9 +41,9 @@ DeckInfo& DeckListInfo::GetDeckInfo(int index) const { return *Wrapped(DeckInfos
 
 bool DeckListInfo::CanEvolution(int rank) const {
   if (!HasDeck(rank)) return false;
-  if (CurrentPlayMode() != ModeWQ::Event) return true;
-  const EventProgressData& event = GetModel<ModelEventProgress>().Data;
-  return event.Progress.Battle >= event.PlayerUpgradeProgress.SoldierGrade + 1;
+  if (PlayerStanding::Mode() != ModeWQ::Event) return true;
+  const PlayerStanding::Place event = PlayerStanding::PlaceIn(ModeWQ::Event);
+  return event.Battle >= event.Rank + 1;
 }
 
 }  // namespace vesk

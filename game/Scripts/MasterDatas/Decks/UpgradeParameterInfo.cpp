@@ -6,10 +6,7 @@
 #include "framework/RemoteConfig/GameConstant.h"
 #include "game/Scripts/MasterDatas/Decks/SoldierData.h"
 #include "game/Scripts/MasterDatas/Lookup.h"
-#include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
-#include "game/Scripts/Models/Progress/ModelMode.h"
-#include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
-#include "game/Scripts/Models/Progress/TutorialBattleFlag.h"
+#include "game/Scripts/MasterDatas/PlayerStanding.h"
 
 namespace vesk {
 
@@ -64,11 +61,11 @@ float UpgradeParameterInfo::CalcEnergyChargeSpeed(int lv) const {
 }
 
 float UpgradeParameterInfo::BaseEnergyChargeSpeed() const {
-  if (CurrentPlayMode() != ModeWQ::Classic) return EnergyChargeSpeed.BaseValue;
+  if (PlayerStanding::Mode() != ModeWQ::Classic) return EnergyChargeSpeed.BaseValue;
   const GameConstant& tuning = GameConstant::Get();
-  if (TutorialBattleFlag::IsRaised()) return tuning.TutorialEnergyChargeSpeedBaseup;
-  const bool isFirstRank =
-      GetModel<ModelLevelOfStage>().Data.Timeline == 0 && GetModel<ModelPlayerDeck>().Data.SoldierGrade == 0;
+  if (PlayerStanding::IsTutorialBattle()) return tuning.TutorialEnergyChargeSpeedBaseup;
+  const PlayerStanding::Place classic = PlayerStanding::PlaceIn(ModeWQ::Classic);
+  const bool isFirstRank = classic.Story == 0 && classic.Rank == 0;
   return isFirstRank ? tuning.EnergyChargeSpeedBaseup : tuning.EnergyChargeSpeedBaseup_All;
 }
 

@@ -1,14 +1,12 @@
 #include "game/Scripts/MasterDatas/Missions/MissionListInfo.h"
 
 #include "framework/Architecture/MasterData.h"
-#include "framework/Architecture/Models/Models.h"
 #include "framework/Localize/Localizer.h"
 #include "framework/Util/DoubleExtentions.h"
 #include "game/Scripts/MasterDatas/Lookup.h"
+#include "game/Scripts/MasterDatas/PlayerStanding.h"
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/MasterDatas/TableChecks.h"
-#include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
-#include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 
 namespace vesk {
 namespace {
@@ -36,8 +34,9 @@ void TypedSoldierMissionType::Describe(Fields& f) {
 void TypedSoldierMissionType::Check(ContentCheck& check) { RequireText(check, *this, kSoldierMissionKey); }
 
 std::string TypedSoldierMissionType::GetDescription(double targetCount) const {
-  const StoryInfo& story = GetData<StoryListInfo>().GetStoryInfo(GetModel<ModelLevelOfStage>().Data.Timeline);
-  const DeckInfo& deck = story.DeckList->GetDeckInfo(GetModel<ModelPlayerDeck>().Data.SoldierGrade);
+  const PlayerStanding::Place classic = PlayerStanding::PlaceIn(ModeWQ::Classic);
+  const StoryInfo& story = GetData<StoryListInfo>().GetStoryInfo(classic.Story);
+  const DeckInfo& deck = story.DeckList->GetDeckInfo(classic.Rank);
   const BaseSoldierInfo& soldier = *deck.BaseStageInfo->SoldierInfos.at(static_cast<std::size_t>(_soldierTypeIndex));
   return Localizer::Localize(kSoldierMissionKey, targetCount, Localizer::Localize(soldier.NameKey));
 }

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "game/Scripts/MasterDatas/Modes/ModeWQ.h"
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
-#include "game/Scripts/Models/Progress/ModelMode.h"
 
 namespace vesk {
 
