@@ -9,6 +9,8 @@
 #include "framework/Util/RoutineRunner.h"
 #include "game/Scripts/Ads/FirstFreeUse.h"
 #include "game/Scripts/Battle/BattleManager.h"
+#include "game/Scripts/Battle/Stage/EnergyCharger.h"
+#include "game/Scripts/Battle/Stage/StageReferrence.h"
 
 namespace vesk {
 namespace {
@@ -33,6 +35,14 @@ void ButtonAdEnergy::Describe(Fields& f) {
 }
 
 void ButtonAdEnergy::Anim() { _animator->Play("ScaleUpOnce"); }
+
+// The claim is the battle's: a dungeon's energy is its own, and takes none.
+void ButtonAdEnergy::Started() {
+  RewardedAdBtn::Started();
+  if (const auto stage = StageReferrence::Instance()) {
+    AddListener(stage->EnergyCharger.Get(), &EnergyCharger::OnClaimEnergy);
+  }
+}
 
 void ButtonAdEnergy::Enabled() {
   RewardedAdBtn::Enabled();

@@ -20,6 +20,7 @@ class ButtonAdEnergy : public RewardedAdBtn {
   void Anim();
 
  private:
+  void Started() override;
   void Enabled() override;
   void Disabled() override;
   void OnClick() override;

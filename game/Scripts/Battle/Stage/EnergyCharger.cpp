@@ -8,7 +8,6 @@
 #include "framework/CloudSave/Preferences.h"
 #include "framework/Events/Channels.h"
 #include "framework/RemoteConfig/GameConstant.h"
-#include "game/Scripts/Ads/RewardedAdBtn.h"
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/Models/Counters/RewardedAdCounts.h"
 
@@ -19,10 +18,6 @@ void EnergyCharger::Describe(Fields& f) {
   f("progressBar", _progressBar);
   f("onAddEnergy", _onAddEnergy);
   f("anim", _anim);
-}
-
-void EnergyCharger::Started() {
-  StageReferrence::Instance()->EnergyClaimAdBtn->AddListener(this, &EnergyCharger::OnClaimEnergy);
 }
 
 void EnergyCharger::SetUP(float energyPerSec, float speedUpRate, int defaultCount) {

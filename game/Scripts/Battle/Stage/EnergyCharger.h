@@ -34,7 +34,8 @@ class EnergyCharger : public Component, public IUpdate {
   void Remove(int count) { SetCount(_count - count); }
 
   int ClaimCount() const;
-  /// These grant one claim, whatever the count. The second also uses up one of the day's energy rewards.
+  /// These grant one claim, whatever the count. The second, which the energy ad button calls, also uses up one of the
+  /// day's energy rewards.
   void AddEnergy(int count);
   void OnClaimEnergy(int count);
 
@@ -43,8 +44,6 @@ class EnergyCharger : public Component, public IUpdate {
   static void SetIsFirstTime(bool isFirstTime);
 
  private:
-  void Started() override;
-
   void SetCount(int count);
 
   Ref<Label> _countText;
