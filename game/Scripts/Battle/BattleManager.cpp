@@ -15,11 +15,11 @@
 #include "game/Scripts/Battle/Skills/SkillPlayer.h"
 #include "game/Scripts/Battle/Stage/Castle.h"
 #include "game/Scripts/Battle/Stage/EnergyCharger.h"
+#include "game/Scripts/Battle/UpgradeBadge.h"
 #include "game/Scripts/Events/GameChannels.h"
 #include "game/Scripts/MasterDatas/Stages/TutorialInfos.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
-#include "game/Scripts/Progression/Upgrades/UpgradablePresenter.h"
 #include "game/Scripts/UIs/Shell/References.h"
 #include "game/Scripts/UIs/Widgets/UISwitcher.h"
 

@@ -22,7 +22,7 @@ class GameEventListenerDouble;
 class SkillPlayer;
 class StageReferrence;
 class UISwitcher;
-class UpgradablePresenter;
+class UpgradeBadge;
 
 class BattleManager : public SingletonBehaviour<BattleManager> {
  public:
@@ -98,7 +98,7 @@ class BattleManager : public SingletonBehaviour<BattleManager> {
 
   Ref<StageReferrence> _stage;
   Ref<UISwitcher> _uiSwitcher;
-  Ref<UpgradablePresenter> _upgradablePresenter;
+  Ref<UpgradeBadge> _upgradablePresenter;
   Ref<GameEventListenerDouble> _onDamangeMyCastle;
   Ref<GameEvent_> _BrokenMyCastle;
   Ref<GameEvent_> _KillEnemyCastle;

@@ -26,7 +26,6 @@
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/Battle/Teams.h"
 #include "game/Scripts/Events/GameChannels.h"
-#include "game/Scripts/PopUps/Dungeon/PopUpClaimGem.h"
 
 namespace vesk {
 namespace {
@@ -262,13 +261,15 @@ Routine DungeonManager::Win() {
 
   co_await Seconds{kRewardDelay};
   SoundManager::Instance()->Play("battle_win");
-  const Ref<PopUpClaimGem> claim = PopUpManager::Instance()->Get<PopUpClaimGem>(PopUpKey::CLAIM_GEM);
-  claim->SetGem(_level->GemRewarded, _gemIcon);
   // Every close of a pop-up calls its callback, on whatever copy it holds; the reward is paid for the first.
-  claim->Open([onWin = std::make_shared<Outcome>(std::exchange(_onWin, nullptr))] {
+  const auto claim = [onWin = std::make_shared<Outcome>(std::exchange(_onWin, nullptr))] {
     if (const Outcome outcome = std::exchange(*onWin, nullptr)) outcome();
-  });
+  };
+  PopUpManager::Instance()->Open(PopUpKey::CLAIM_GEM, claim);
+  OnShowReward().Raise(_level->GemRewarded, _gemIcon);
 }
+
+Signal<int, const Sprite&>& DungeonManager::OnShowReward() { return PerRun<Reward>().onShow; }
 
 Routine DungeonManager::CallAfter(float seconds, Outcome outcome) {
   co_await Seconds{seconds};

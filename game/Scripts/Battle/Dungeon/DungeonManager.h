@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/render/Sprite.h"
 #include "framework/Architecture/SingletonBehaviour.h"
 #include "game/Scripts/Battle/BattleModeConfig.h"
@@ -61,7 +62,15 @@ class DungeonManager : public SingletonBehaviour<DungeonManager> {
   /// The enemies still to come.
   const std::vector<DungeonSpawn>& Timetable() const { return _timetable; }
 
+  /// A won level's gems and their icon, raised once "CLAIM_GEM" has opened on them: the pop-up, which has woken by
+  /// then, shows them.
+  static Signal<int, const Sprite&>& OnShowReward();
+
  private:
+  struct Reward {
+    Signal<int, const Sprite&> onShow;
+  };
+
   void Started() override;
   void Step() override;
 

@@ -1,11 +1,9 @@
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
-#include "game/Scripts/Views/Battle/SpeedUpViewPresenter.h"
 
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/Util/RoutineRunner.h"
-#include "game/Scripts/Ads/RewardedAdBtn.h"
 #include "game/Scripts/Battle/Stage/Castle.h"
 #include "game/Scripts/Battle/Stage/EnergyCharger.h"
 #include "game/Scripts/Battle/Stage/SpawnBtn.h"
@@ -61,7 +59,7 @@ void StageReferrence::DescribeControls(Fields& f) {
   f.Optional("TutorialEvolutionTabCursor", TutorialEvolutionTabCursor);
 }
 
-void StageReferrence::HideEnergyClaim() const { EnergyClaimAdBtn->GetNode().SetActive(false); }
+void StageReferrence::HideEnergyClaim() const { EnergyClaimAdBtn->SetActive(false); }
 
 void StageReferrence::Shake() { RoutineRunner::Instance()->Run(Quake()); }
 

@@ -13,10 +13,8 @@ class Button;
 class Castle;
 class EnergyCharger;
 class Label;
-class RewardedAdBtn;
 class Soldier;
 class SpawnBtn;
-class SpeedUpViewPresenter;
 
 using SoldierList = std::vector<Ref<Soldier>>;
 
@@ -59,9 +57,10 @@ class StageReferrence : public SingletonBehaviour<StageReferrence> {
   /// By soldier kind.
   std::vector<Ref<SpawnBtn>> SpawnBtns;
   Ref<vesk::EnergyCharger> EnergyCharger;
-  Ref<RewardedAdBtn> EnergyClaimAdBtn;
+  /// The energy ad button and the speed-up, which the battle screen shows; the ad button gives the charger its claim.
+  Ref<Node> EnergyClaimAdBtn;
   Ref<Label> EnergyClaimCountText;
-  Ref<vesk::SpeedUpViewPresenter> SpeedUpViewPresenter;
+  Ref<Node> SpeedUpViewPresenter;
   Ref<Node> BonusProductEffect;
   Ref<Label> BonusProductCountText;
   Ref<Node> BonusCashBadge;

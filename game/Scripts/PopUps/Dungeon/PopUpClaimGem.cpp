@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
+#include "game/Scripts/Battle/Dungeon/DungeonManager.h"
 
 namespace vesk {
 
@@ -13,6 +14,9 @@ void PopUpClaimGem::Describe(Fields& f) {
   f("gemTxt", _gemTxt);
   f("gemIcon", _gemIcon);
 }
+
+// The dungeon's runner opens this first, so that it has woken to hear the reward.
+void PopUpClaimGem::Woke() { DungeonManager::OnShowReward().Add(this, &PopUpClaimGem::SetGem); }
 
 void PopUpClaimGem::SetGem(int count, const Sprite& icon) {
   _gemTxt->SetText(ToText(count));

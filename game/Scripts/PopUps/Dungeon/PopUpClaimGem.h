@@ -17,6 +17,8 @@ class PopUpClaimGem : public PopUpBase {
   void SetGem(int count, const Sprite& icon);
 
  private:
+  void Woke() override;
+
   Ref<Label> _gemTxt;
   Ref<Image> _gemIcon;
 };

@@ -3,19 +3,19 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "framework/Architecture/Models/Wallet/ItemKinds.h"
+#include "game/Scripts/Battle/UpgradeBadge.h"
 
 namespace vesk {
 
 struct PlayerDeckData;
 
-class UpgradablePresenter : public Component {
+class UpgradablePresenter : public UpgradeBadge {
  public:
   void Describe(Fields& f) override;
 
   /// With the balance of the current mode's currency.
-  bool IsUpgradable() const;
+  bool IsUpgradable() const override;
   bool IsUpgradable(double cash) const;
 
  private:

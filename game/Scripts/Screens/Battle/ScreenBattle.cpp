@@ -112,7 +112,7 @@ void ScreenBattle::ShowView() {
   ShowStageButtons(progress);
   Stage().BattleBtn->SetInteractable(!PlayModeManager::IsInEndedRace());
   Localizer::Localize(*References::Instance()->HeaderText, "battle_num", progress.CurrentBattle() + 1);
-  Stage().SpeedUpViewPresenter->GetNode().SetActive(!IsClassic() || SpeedUpViewPresenter::IsActive());
+  Stage().SpeedUpViewPresenter->SetActive(!IsClassic() || SpeedUpViewPresenter::IsActive());
   if (IsClassic()) ShowViewOnNormalSetUp();
   ShowRaceComingHint();
   Stage().RetireBtn->GetNode().SetActive(false);
@@ -173,7 +173,7 @@ void ScreenBattle::OnClickBattleBtn() {
 }
 
 Routine ScreenBattle::StartBattle() {
-  Stage().EnergyClaimAdBtn->GetNode().SetActive(EnergyRewardedAdCount::CheckCanReceive());
+  Stage().EnergyClaimAdBtn->SetActive(EnergyRewardedAdCount::CheckCanReceive());
   ShowPreBattleObjects(false);
   _calendar->HideForBattle();
   _raceComingIconView->SetActive(false);
@@ -192,7 +192,7 @@ void ScreenBattle::ShowBanner() {
 
 void ScreenBattle::Play() {
   _inGameObj->SetActive(true);
-  if (ButtonAdEnergy::IsFree()) Stage().EnergyClaimAdBtn->GetNode().Get<ButtonAdEnergy>().Anim();
+  if (ButtonAdEnergy::IsFree()) Stage().EnergyClaimAdBtn->Get<ButtonAdEnergy>().Anim();
   if (_flyingReward) _flyingReward->Init();
   _StartEvent->Raise(VOID::_);
   _battleManager->PlayGame();
