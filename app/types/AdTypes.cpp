@@ -10,7 +10,6 @@
 #include "game/AdSkipTicket/EnableAdskipTicket.h"
 #include "game/AdSkipTicket/PopUpAdSkipTicketFisrt.h"
 #include "game/AppOpenAd/AppOpenAdLifecycle.h"
-#include "game/NoAd/NoAdOffer.h"
 #include "game/NoAd/NoAdState.h"
 #include "game/Scripts/Ads/ButtonAdEnergy.h"
 #include "game/Scripts/Ads/ButtonAdResult.h"
@@ -18,6 +17,7 @@
 #include "game/Scripts/Ads/FlyingReward.h"
 #include "game/Scripts/Ads/GemRewardedAdPresenter.h"
 #include "game/Scripts/Ads/InterstitialTrigger.h"
+#include "game/Scripts/Ads/NoAdOffer.h"
 
 namespace vesk {
 

@@ -7,7 +7,7 @@
 #include "framework/Architecture/Services/Locator.h"
 #include "framework/CloudSave/Preferences.h"
 #include "framework/Util/DTTM.h"
-#include "game/AppOpenAd/AppOpenAdNoAdGate.h"
+#include "game/NoAd/AppOpenAdNoAdGate.h"
 #include "game/Scripts/Packs/PackCatalogue.h"
 #include "game/Scripts/Packs/PackDelivery.h"
 

@@ -1,4 +1,4 @@
-#include "game/NoAd/NoAdOffer.h"
+#include "game/Scripts/Ads/NoAdOffer.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Node.h"
