@@ -6,7 +6,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/render/Sprite.h"
 #include "framework/Architecture/Models/Wallet/ItemKinds.h"
-#include "game/Scripts/Packs/PackKinds.h"
+#include "game/Scripts/MasterDatas/Packs/PackKinds.h"
 
 namespace vesk {
 

@@ -19,7 +19,7 @@
 #include "framework/UI/CashStackView.h"
 #include "game/EndlessOffer/EndlessOfferData.h"
 #include "game/EndlessOffer/ModelEndlessOffer.h"
-#include "game/Scripts/Packs/PackDefinition.h"
+#include "game/Scripts/MasterDatas/Packs/PackDefinition.h"
 #include "game/Scripts/Packs/PackDelivery.h"
 #include "game/Scripts/Packs/Store/StoreBuyButton.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Signal.h"
 #include "framework/Architecture/SingletonBehaviour.h"
-#include "game/Scripts/Packs/PackKinds.h"
+#include "game/Scripts/MasterDatas/Packs/PackKinds.h"
 
 namespace vesk {
 

@@ -2,7 +2,7 @@
 
 #include "framework/Architecture/Models/Models.h"
 #include "framework/Events/GameEvents.h"
-#include "game/Scripts/Packs/PackDefinition.h"
+#include "game/Scripts/MasterDatas/Packs/PackDefinition.h"
 #include "game/Scripts/Packs/PackDelivery.h"
 #include "game/SeasonPass/ModelSeasonPass.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/Scripts/Packs/PackDefinition.h"
+#include "game/Scripts/MasterDatas/Packs/PackDefinition.h"
 
 namespace vesk {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Signal.h"
-#include "game/Scripts/Packs/PackKinds.h"
+#include "game/Scripts/MasterDatas/Packs/PackKinds.h"
 
 namespace vesk {
 

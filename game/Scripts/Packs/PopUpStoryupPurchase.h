@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/Architecture/Flow/PopUp/PopUpBase.h"
-#include "game/Scripts/Packs/PackKinds.h"
+#include "game/Scripts/MasterDatas/Packs/PackKinds.h"
 
 namespace vesk {
 

@@ -10,10 +10,10 @@
 #include "engine/render/Sprite.h"
 #include "framework/Architecture/Models/Wallet/ItemKinds.h"
 #include "framework/Architecture/SingletonBehaviour.h"
+#include "game/Scripts/MasterDatas/Packs/PackKinds.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelMode.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
-#include "game/Scripts/Packs/PackKinds.h"
 #include "game/Scripts/PlayMode/EventMissionListItemViewData.h"
 #include "game/Scripts/PlayMode/RaceMemberProgress.h"
 

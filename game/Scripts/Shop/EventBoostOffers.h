@@ -6,8 +6,8 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "game/Scripts/MasterDatas/Packs/PackKinds.h"
 #include "game/Scripts/Models/Progress/ModelMode.h"
-#include "game/Scripts/Packs/PackKinds.h"
 
 namespace vesk {
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Fields.h"
 #include "game/Scripts/MasterDatas/Lookup.h"
+#include "game/Scripts/MasterDatas/Packs/PackDefinition.h"
 #include "game/Scripts/MasterDatas/TableChecks.h"
-#include "game/Scripts/Packs/PackDefinition.h"
 
 namespace vesk {
 

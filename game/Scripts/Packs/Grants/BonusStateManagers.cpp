@@ -5,8 +5,8 @@
 #include "engine/assets/Fields.h"
 #include "framework/Architecture/Models/Models.h"
 #include "framework/Events/GameEvents.h"
+#include "game/Scripts/MasterDatas/Packs/PackDefinition.h"
 #include "game/Scripts/Models/Player/BonusStates.h"
-#include "game/Scripts/Packs/PackDefinition.h"
 #include "game/Scripts/Packs/PackDelivery.h"
 
 namespace vesk {

@@ -6,7 +6,7 @@
 #include "framework/Effects/IconEffect.h"
 #include "framework/Events/GameEvents.h"
 #include "framework/Sound/SoundManager.h"
-#include "game/Scripts/Packs/PackDefinition.h"
+#include "game/Scripts/MasterDatas/Packs/PackDefinition.h"
 #include "game/Scripts/Packs/PackDelivery.h"
 #include "game/Scripts/Packs/StoryupTimeView.h"
 

@@ -5,7 +5,7 @@
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
 #include "framework/Events/Channels.h"
 #include "framework/Events/GameEvents.h"
-#include "game/Scripts/Packs/PackDefinition.h"
+#include "game/Scripts/MasterDatas/Packs/PackDefinition.h"
 #include "game/Scripts/Packs/PackDelivery.h"
 
 namespace vesk {

@@ -2,9 +2,9 @@
 
 #include "framework/Architecture/Models/Models.h"
 #include "framework/Events/GameEvents.h"
+#include "game/Scripts/MasterDatas/Packs/PackDefinition.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
 #include "game/Scripts/Models/Progress/ModelStoryPackProgress.h"
-#include "game/Scripts/Packs/PackDefinition.h"
 #include "game/Scripts/Packs/PackDelivery.h"
 
 namespace vesk {

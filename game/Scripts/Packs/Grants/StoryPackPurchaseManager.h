@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/Scripts/Packs/PackKinds.h"
+#include "game/Scripts/MasterDatas/Packs/PackKinds.h"
 
 namespace vesk {
 

@@ -3,7 +3,7 @@
 #include "framework/Architecture/Models/Models.h"
 #include "framework/Architecture/Models/Wallet/ModelInventory.h"
 #include "framework/Events/GameEvents.h"
-#include "game/Scripts/Packs/PackDefinition.h"
+#include "game/Scripts/MasterDatas/Packs/PackDefinition.h"
 #include "game/Scripts/Packs/PackDelivery.h"
 
 namespace vesk {

@@ -10,8 +10,8 @@
 #include "framework/CloudSave/CloudData.h"
 #include "framework/Events/GameEvents.h"
 #include "framework/Util/CountdownText.h"
+#include "game/Scripts/MasterDatas/Packs/PackDefinition.h"
 #include "game/Scripts/Packs/OneTime/OneTimePackTime.h"
-#include "game/Scripts/Packs/PackDefinition.h"
 #include "game/Scripts/Packs/PackDelivery.h"
 
 namespace vesk {

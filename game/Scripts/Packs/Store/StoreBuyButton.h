@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/Scripts/Packs/PackKinds.h"
+#include "game/Scripts/MasterDatas/Packs/PackKinds.h"
 
 namespace vesk {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-#include "game/Scripts/Packs/PackDefinition.h"
+#include "game/Scripts/MasterDatas/Packs/PackDefinition.h"
 #include "game/Scripts/Progression/Cards/CardData.h"
 
 namespace vesk {

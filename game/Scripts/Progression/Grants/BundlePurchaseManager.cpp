@@ -10,8 +10,8 @@
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
 #include "framework/Events/Channels.h"
 #include "framework/Events/GameEvents.h"
+#include "game/Scripts/MasterDatas/Packs/PackDefinition.h"
 #include "game/Scripts/Models/Player/BonusStates.h"
-#include "game/Scripts/Packs/PackDefinition.h"
 #include "game/Scripts/Packs/PackDelivery.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
 

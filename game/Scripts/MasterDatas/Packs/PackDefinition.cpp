@@ -1,4 +1,4 @@
-#include "game/Scripts/Packs/PackDefinition.h"
+#include "game/Scripts/MasterDatas/Packs/PackDefinition.h"
 
 #include "game/Scripts/MasterDatas/Lookup.h"
 

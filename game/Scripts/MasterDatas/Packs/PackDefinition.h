@@ -8,7 +8,7 @@
 #include "engine/core/TimeSpan.h"
 #include "framework/Architecture/Models/Wallet/ItemKinds.h"
 #include "framework/Localize/SerializableDictionary.h"
-#include "game/Scripts/Packs/PackKinds.h"
+#include "game/Scripts/MasterDatas/Packs/PackKinds.h"
 
 namespace vesk {
 
