@@ -33,7 +33,7 @@ class PopUpEventMissionList : public PopUpBase {
   Ref<Image> _icon;
 };
 
-/// Closes by itself a little after it opens. Closing, by hand or by itself, pays the mission once.
+/// Closes by itself a little after it opens. The mission it names was paid as it was done, before the notice opened.
 class PopUpEventMissionComplete : public PopUpBase {
  public:
   void Describe(Fields& f) override;
