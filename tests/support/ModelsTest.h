@@ -1,7 +1,6 @@
 /// A test in a run that has the game's models and tables, and nothing else.
 #pragma once
 
-#include <source_location>
 #include <span>
 #include <string_view>
 
@@ -34,9 +33,11 @@ struct DamageCase {
 
 /// Reads each case's text; a case that reads otherwise than it says fails with its text, and with the line that
 /// fed in its table.
-inline void ExpectDamage(std::span<const DamageCase> cases,
-                         std::source_location table = std::source_location::current()) {
-  const testing::ScopedTrace trace(table.file_name(), static_cast<int>(table.line()), "the table of cases");
+/// (The caller's file and line come from the compilers' own builtins: the library's `std::source_location` is not
+/// there for every compiler that builds the game.)
+inline void ExpectDamage(std::span<const DamageCase> cases, const char* file = __builtin_FILE(),
+                         int line = __builtin_LINE()) {
+  const testing::ScopedTrace trace(file, line, "the table of cases");
   for (const auto& [isDamage, stored, expected] : cases) EXPECT_EQ(isDamage(stored), expected) << stored;
 }
 
