@@ -1,4 +1,5 @@
-/// Where the no-ad state tells the app-open ads whether they are switched off, without their knowing it.
+/// Whether the no-ad state has switched the app-open ads off, for code that may not include the state. The app-open
+/// ads lie above it and ask it themselves.
 #pragma once
 
 #include <functional>

@@ -31,9 +31,13 @@ PYTHON
 
 compile game/Scripts/Battle game/Scripts/Models/Progress/ModelLevelOfStage.h || fail "the battle does not see the records"
 ! compile game/Scripts/Battle game/Scripts/Screens/ScreenCard.h || fail "the battle sees a screen"
-(cd "$source_dir" && tools/scripts/name-back-includes <"$work/output") >"$work/named"
+# As the build names the file: from the checkout.
+sed "s|$work/||" "$work/output" | (cd "$source_dir" && tools/scripts/name-back-includes) >"$work/named"
 grep -q '^game/Scripts/Battle/Probe.cpp: game/Scripts/Battle may not include game/Scripts/Screens/ScreenCard.h, which is in game/Scripts/Screens:' \
   "$work/named" || fail "the stopped build did not name the two folders and the file"
 ! compile game/Scripts/MasterDatas game/Scripts/Models/Progress/ModelLevelOfStage.h || fail "the tables see the records"
 compile game/Scripts/Screens game/Scripts/PopUps/Battle/PopUpTips.h || fail "a screen does not see the pop-ups"
+# A relative include is found from the file's own folder, past the doors: none may stand anywhere.
+(cd "$source_dir" && grep -rnE '^\s*#\s*include\s*"\.\.?/' platform engine framework analytics game app tools tests bench) \
+  >"$work/output" && fail "an include that names its header from the file's own folder passes the order unseen"
 echo "the folders of game/ see only those below them"

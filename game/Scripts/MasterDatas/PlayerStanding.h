@@ -1,6 +1,6 @@
 /// Where the player stands, for the tables whose numbers or texts depend on it: the mode being played, whether this is
-/// the tutorial battle, and a mode's story and rank. The records know it and lie above the tables, so they answer here
-/// as the game's models are made; a question that nothing answers is an error.
+/// the tutorial battle, and a mode's story, battle and rank. The records know it and lie above the tables, so they
+/// answer here as the game's models are made; a question that nothing answers is an error.
 #pragma once
 
 #include <functional>
