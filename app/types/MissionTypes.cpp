@@ -1,9 +1,9 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
-#include "game/Scripts/Missions/Heroes/HeroMissionContents.h"
-#include "game/Scripts/Missions/Heroes/HeroMissionViews.h"
-#include "game/Scripts/Missions/Heroes/PopUpHeroMission.h"
 #include "game/Scripts/Missions/MissionManager.h"
+#include "game/Scripts/PopUps/Missions/HeroMissionContents.h"
+#include "game/Scripts/PopUps/Missions/HeroMissionViews.h"
+#include "game/Scripts/PopUps/Missions/PopUpHeroMission.h"
 
 namespace vesk {
 

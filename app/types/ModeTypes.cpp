@@ -1,6 +1,6 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
-#include "game/Scripts/PopUps/Modes/EventMissionCompleter.h"
+#include "game/Scripts/PlayMode/EventMissionCompleter.h"
 #include "game/Scripts/PopUps/Modes/PopUpEditPlayerName.h"
 #include "game/Scripts/PopUps/Modes/PopUpEnterEvent.h"
 #include "game/Scripts/PopUps/Modes/PopUpEventMissionList.h"

@@ -18,13 +18,13 @@
 #include "game/Scripts/Packs/StoryupPurchseButton.h"
 #include "game/Scripts/Packs/StoryupTimeView.h"
 #include "game/Scripts/Progression/Grants/BundlePurchaseManager.h"
-#include "game/Scripts/Progression/RankUp/StoryPackPresenter.h"
-#include "game/Scripts/Progression/RankUp/StoryPackView.h"
 #include "game/Scripts/Screens/ScreenShop.h"
 #include "game/Scripts/Shop/BonusStateViews.h"
 #include "game/Scripts/Shop/ShopBadgePresenter.h"
 #include "game/Scripts/Shop/ShopButton.h"
 #include "game/Scripts/Shop/ShopTiles.h"
+#include "game/Scripts/Views/RankUp/StoryPackPresenter.h"
+#include "game/Scripts/Views/RankUp/StoryPackView.h"
 
 namespace vesk {
 

@@ -15,7 +15,6 @@
 #include "game/Scripts/UIs/Widgets/IconTextView.h"
 #include "game/Scripts/UIs/Widgets/LockNotice.h"
 #include "game/Scripts/UIs/Widgets/LockStory.h"
-#include "game/Scripts/UIs/Widgets/MissionView.h"
 #include "game/Scripts/UIs/Widgets/PotionCountView.h"
 #include "game/Scripts/UIs/Widgets/ProgressUI.h"
 #include "game/Scripts/UIs/Widgets/SafeArea.h"
@@ -23,6 +22,7 @@
 #include "game/Scripts/UIs/Widgets/SyncTransform.h"
 #include "game/Scripts/UIs/Widgets/ToggleMobileUI.h"
 #include "game/Scripts/UIs/Widgets/UISwitcher.h"
+#include "game/Scripts/Views/Missions/MissionView.h"
 
 namespace vesk {
 

@@ -35,7 +35,7 @@ void PopUpLoginBonus::Woke() { _claimButton->OnClick.Add(this, &PopUpLoginBonus:
 void PopUpLoginBonus::Enabled() { _loginBonusItems[dayIndex]->Move(); }
 
 void PopUpLoginBonus::Open(Callback onClose, Callback onApply) {
-  _hasRecordedDay = false;
+  SetDay(TimeLimitChecker::TakenDays());
   _touchBlocker->SetActive(false);
   PopUpBase::Open(std::move(onClose), std::move(onApply));
 }
@@ -76,8 +76,8 @@ void PopUpLoginBonus::Pay() {
   wallet.Add(reward.Kind, reward.Amount);
   _cashStackView->SetCash(wallet.GetCount(reward.Kind));
   TimeLimitChecker::TakeDay(DebugStageSetting::DebugNowTime());
-  _hasRecordedDay = true;
   Models::Instance()->SaveAtEndOfFrame();
+  Apply();
 }
 
 Routine PopUpLoginBonus::CloseAfter(float seconds) {

@@ -20,14 +20,12 @@ class PopUpLoginBonus : public PopUpBase {
   void Describe(Fields& f) override;
 
   std::string_view Key() const override { return PopUpKey::LOGUIN_BONUS; }
+  /// Lays the week out for the days taken so far. A claim applies it, once the day is recorded with the reward.
   void Open(Callback onClose = {}, Callback onApply = {}) override;
 
   /// Lays the week out for the bonus day `index`: the number of days taken so far.
   void SetDay(int index);
   void CloseEnd();
-
-  /// Whether this showing's claim has paid and recorded the day.
-  bool HasRecordedDay() const { return _hasRecordedDay; }
 
  private:
   void Woke() override;
@@ -47,7 +45,6 @@ class PopUpLoginBonus : public PopUpBase {
   int dayIndex = 0;
   RewardItem reward;
   std::vector<bool> _isChests = std::vector<bool>(RewardScriptable::kDays, false);
-  bool _hasRecordedDay = false;
 };
 
 }  // namespace vesk

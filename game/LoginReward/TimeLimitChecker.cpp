@@ -1,13 +1,13 @@
 #include "game/LoginReward/TimeLimitChecker.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/CloudSave/CloudData.h"
 #include "framework/Other/DebugStageSetting.h"
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UserProperty/ModelUserProperty.h"
-#include "game/LoginReward/PopUpLoginBonus.h"
 
 namespace vesk {
 
@@ -50,15 +50,18 @@ void TimeLimitChecker::CheckLoginBonus() {
     isCheckWait = false;
     return;
   }
-  Ref<PopUpLoginBonus> popUp = PopUpManager::Instance()->Get<PopUpLoginBonus>(PopUpKey::LOGUIN_BONUS);
-  if (!popUp) return;
+  PopUpManager& popUps = *PopUpManager::Instance();
+  if (!popUps.Get<PopUpBase>(PopUpKey::LOGUIN_BONUS)) return;
   isCheckWait = true;
-  popUp->SetDay(TakenDays());
-  popUp->Open([self = Ref(this), popUp] {
-    // The claim has recorded the day with the reward; a pop-up closed without one still takes it.
-    if (popUp && !popUp->HasRecordedDay()) TakeDay(DebugStageSetting::DebugNowTime());
-    if (self) self->isCheckWait = false;
-  });
+  // The claim applies the pop-up, having recorded the day with the reward; a pop-up closed without one still takes it.
+  const auto claimed = std::make_shared<bool>(false);
+  popUps.Open(
+      PopUpKey::LOGUIN_BONUS,
+      [self = Ref(this), claimed] {
+        if (!*claimed) TakeDay(DebugStageSetting::DebugNowTime());
+        if (self) self->isCheckWait = false;
+      },
+      [claimed] { *claimed = true; });
 }
 
 }  // namespace vesk

@@ -6,6 +6,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Format.h"
+#include "engine/core/PerRun.h"
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/Architecture/MasterData.h"
 #include "framework/Events/GameEvents.h"
@@ -14,7 +15,6 @@
 #include "framework/Util/DTTM.h"
 #include "game/EndlessOffer/ModelEndlessOffer.h"
 #include "game/Scripts/Models/Progress/ModelLevelOfStage.h"
-#include "game/SeasonPass/PopUpSeasonPass.h"
 #include "game/SeasonPass/SeasonPassDataList.h"
 
 namespace vesk {
@@ -178,13 +178,15 @@ void SeasonPassData::OpenPop() {
     return;
   }
   NonOpen = false;
-  PopUpSeasonPassStart::Open(Localizer::Localize(PassNameKey), [this] {
-    if (const auto pass = PopUpManager::Instance()->Get<PopUpSeasonPass>(PopUpKey::SeasonPass)) {
-      pass->Open();
-      pass->ViewInfo();
-    }
-    OnOpen.Raise();
-  });
+  PopUpManager::Instance()->Open(PopUpKey::SeasonPassStart, [this] { OnOpen.Raise(); });
+  OnFirstOpen().Raise(Localizer::Localize(PassNameKey));
+}
+
+Signal<const std::string&>& SeasonPassData::OnFirstOpen() {
+  struct FirstOpen {
+    Signal<const std::string&> onFirstOpen;
+  };
+  return PerRun<FirstOpen>().onFirstOpen;
 }
 
 void SeasonPassData::UpdatePreViewKeyCount() {

@@ -59,6 +59,8 @@ class SeasonPassData {
 
   /// The first opening of a season shows its start first.
   void OpenPop();
+  /// The season's title, raised once "SeasonPassStart" has opened on the first opening of a season, for it to show.
+  static Signal<const std::string&>& OnFirstOpen();
   void UpdatePreViewKeyCount();
 
   bool IsPurchase = false;

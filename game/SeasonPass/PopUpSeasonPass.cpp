@@ -42,11 +42,18 @@ void PopUpSeasonPassStart::Describe(Fields& f) {
   f("bodyText", _bodyText);
 }
 
-void PopUpSeasonPassStart::Open(const std::string& title, Callback onClose) {
-  if (const auto popUp = PopUpManager::Instance()->Get<PopUpSeasonPassStart>(PopUpKey::SeasonPassStart)) {
-    popUp->SetTitle(title);
-    popUp->PopUpBase::Open(std::move(onClose));
-  }
+void PopUpSeasonPassStart::Woke() { SeasonPassData::OnFirstOpen().Add(this, &PopUpSeasonPassStart::SetTitle); }
+
+void PopUpSeasonPassStart::Open(Callback onClose, Callback onApply) {
+  PopUpBase::Open(
+      [onClose = std::move(onClose)] {
+        if (const auto pass = PopUpManager::Instance()->Get<PopUpSeasonPass>(PopUpKey::SeasonPass)) {
+          pass->Open();
+          pass->ViewInfo();
+        }
+        if (onClose) onClose();
+      },
+      std::move(onApply));
 }
 
 void PopUpSeasonPassStart::SetTitle(const std::string& title) {

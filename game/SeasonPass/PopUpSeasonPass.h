@@ -32,10 +32,13 @@ class PopUpSeasonPassStart : public PopUpBase {
   void Describe(Fields& f) override;
   std::string_view Key() const override { return PopUpKey::SeasonPassStart; }
 
-  static void Open(const std::string& title, Callback onClose);
+  /// Closing it opens the pass with its info bubble, before `onClose`.
+  void Open(Callback onClose = {}, Callback onApply = {}) override;
   void SetTitle(const std::string& title);
 
  private:
+  void Woke() override;
+
   Ref<Label> _titleText;
   Ref<Label> _bodyText;
 };

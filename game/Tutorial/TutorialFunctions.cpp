@@ -8,8 +8,7 @@
 #include "framework/RemoteConfig/GameConstant.h"
 #include "game/Scripts/Battle/BattleManager.h"
 #include "game/Scripts/MasterDatas/Skills/SkillListInfo.h"
-#include "game/Scripts/Progression/Skills/OwnedSkillListManager.h"
-#include "game/Scripts/Progression/Skills/SkillTileView.h"
+#include "game/Scripts/Progression/Skills/SkillTileList.h"
 #include "game/Tutorial/TutorialActionTap.h"
 #include "game/Tutorial/TutorialSpeech.h"
 
@@ -59,9 +58,7 @@ void TutorialFunctionSelectFirstSkill::Describe(Fields& f) {
 }
 
 void TutorialFunctionSelectFirstSkill::Ready() {
-  const std::vector<Ref<SkillTileView>>& tiles = skillListManager->SkillTileViews();
-  if (tiles.empty() || !tiles.front()) return;
-  TutorialAction->AddTarget(Ref<Node>(&tiles.front()->GetNode()));
+  if (Node* const tile = skillListManager->FirstTile()) TutorialAction->AddTarget(Ref<Node>(tile));
 }
 
 void TutorialFunctionSetFirstGachaSkill::Describe(Fields& f) { f("Skills", Skills); }

@@ -9,7 +9,7 @@
 
 namespace vesk {
 
-class OwnedSkillListManager;
+class SkillTileList;
 class SkillInfo;
 class TutorialActionTap;
 class TutorialSpeech;
@@ -59,7 +59,7 @@ class TutorialFunctionSelectFirstSkill : public TutorialFunctionBase {
   void Ready() override;
 
   Ref<TutorialActionTap> TutorialAction;
-  Ref<OwnedSkillListManager> skillListManager;
+  Ref<SkillTileList> skillListManager;
 };
 
 /// Makes the next skill draws give these skills first, and has a later battle teach the first of them.

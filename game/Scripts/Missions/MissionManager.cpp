@@ -19,10 +19,10 @@
 #include "game/Scripts/Battle/Units/Soldier.h"
 #include "game/Scripts/Events/GameChannels.h"
 #include "game/Scripts/MasterDatas/Missions/MissionListInfo.h"
+#include "game/Scripts/Missions/MissionRow.h"
 #include "game/Scripts/Models/Missions/ModelMissionProgress.h"
 #include "game/Scripts/Models/Progress/ModelPlayerDeck.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
-#include "game/Scripts/UIs/Widgets/MissionView.h"
 
 namespace vesk {
 namespace {

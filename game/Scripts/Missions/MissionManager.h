@@ -13,7 +13,7 @@ class GameEventListenerDouble;
 class GameEventListenerRewardCustom;
 class GameEventListenerSoldier;
 class MissionType;
-class MissionView;
+class MissionRow;
 class Soldier;
 struct GameEvent;
 struct MissionData;
@@ -59,7 +59,7 @@ class MissionManager : public SingletonBehaviour<MissionManager> {
   Ref<GameEventDouble> _claimGemEvent;
   Ref<GameEventDouble> _rewardedAdEvent;
   Ref<GameEventInt> _clearMissionEvent;
-  Ref<MissionView> _missionView;
+  Ref<MissionRow> _missionView;
   Ref<Button> _claimMiissionRewardButton;
   Ref<MissionType> _missionTypeAd;
   Ref<MissionType> _missionTypeCoin;

@@ -4,8 +4,8 @@
 #include "game/Scripts/Battle/Stage/StageReferrence.h"
 #include "game/Scripts/MasterDatas/Stages/StoryListInfo.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
-#include "game/Scripts/Progression/RankUp/UnlockEvolution.h"
 #include "game/Scripts/UIs/Tabs/TabSwitcher.h"
+#include "game/Scripts/Views/RankUp/UnlockEvolution.h"
 
 namespace vesk {
 namespace {

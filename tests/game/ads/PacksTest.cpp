@@ -5,7 +5,7 @@
 #include "game/Scripts/Models/Progress/ModelStoryPackProgress.h"
 #include "game/Scripts/Packs/PackCatalogue.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
-#include "game/Scripts/Progression/RankUp/StoryPackPresenter.h"
+#include "game/Scripts/Views/RankUp/StoryPackPresenter.h"
 #include "tests/support/AdsTest.h"
 
 namespace vesk {

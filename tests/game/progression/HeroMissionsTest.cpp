@@ -8,9 +8,9 @@
 #include "framework/Architecture/Models/Wallet/ModelInventory.h"
 #include "framework/Util/DTTM.h"
 #include "game/Scripts/MasterDatas/Missions/HeroMissionDataList.h"
-#include "game/Scripts/Missions/Heroes/PopUpHeroMission.h"
 #include "game/Scripts/Models/Collection/ModelOwnedHero.h"
 #include "game/Scripts/Models/Missions/ModelHeroMission.h"
+#include "game/Scripts/PopUps/Missions/PopUpHeroMission.h"
 #include "tests/game/progression/ProgressionTest.h"
 
 namespace vesk {

@@ -9,8 +9,8 @@
 #include "game/Scripts/MasterDatas/Modes/EventListInfo.h"
 #include "game/Scripts/MasterDatas/Stages/OverrideInfos.h"
 #include "game/Scripts/Packs/StoryupTimeView.h"
-#include "game/Scripts/Progression/RankUp/DeckEvolutionManager.h"
-#include "game/Scripts/Progression/RankUp/UnlockEvolution.h"
+#include "game/Scripts/Views/RankUp/DeckEvolutionManager.h"
+#include "game/Scripts/Views/RankUp/UnlockEvolution.h"
 #include "tests/game/progression/ProgressionTest.h"
 
 namespace vesk {

@@ -9,8 +9,8 @@
 #include "game/Scripts/PopUps/Battle/PopUpTips.h"
 #include "game/Scripts/PopUps/Skills/PopUpSkillGachaResult.h"
 #include "game/Scripts/PopUps/Skills/PopUpSkillProfile.h"
-#include "game/Scripts/Progression/Skills/OwnedSkillListManager.h"
 #include "game/Scripts/Progression/Skills/SkillGachaManager.h"
+#include "game/Scripts/Views/Skills/OwnedSkillListManager.h"
 #include "tests/game/progression/ProgressionTest.h"
 
 namespace vesk {

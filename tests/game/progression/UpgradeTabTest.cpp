@@ -1,4 +1,4 @@
-#include "game/Scripts/Progression/Upgrades/DeckUpgradeManager.h"
+#include "game/Scripts/Views/Upgrades/DeckUpgradeManager.h"
 #include "tests/game/progression/ProgressionTest.h"
 
 namespace vesk {

@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "framework/Sound/SoundManager.h"
-#include "game/Scripts/Progression/Cards/CardTileView.h"
 #include "game/Scripts/UIs/Widgets/RevealRows.h"
+#include "game/Scripts/Views/Cards/CardTileView.h"
 
 namespace vesk {
 namespace {

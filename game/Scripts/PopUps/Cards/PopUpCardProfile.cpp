@@ -9,7 +9,7 @@
 #include "framework/Architecture/MasterData.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/Scripts/MasterDatas/Cards/CardEffectInfo.h"
-#include "game/Scripts/Progression/Cards/CardTileView.h"
+#include "game/Scripts/Views/Cards/CardTileView.h"
 
 namespace vesk {
 

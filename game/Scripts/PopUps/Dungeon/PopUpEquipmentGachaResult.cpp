@@ -28,12 +28,16 @@ void PopUpEquipmentGachaResult::Describe(Fields& f) {
   f("itemTemplate", _itemTemplate);
 }
 
+void PopUpEquipmentGachaResult::Woke() {
+  EquipmentGachaManager::OnShowResult().Add(this, &PopUpEquipmentGachaResult::ShowResult);
+}
+
 void PopUpEquipmentGachaResult::Open(Callback onClose, Callback onApply) {
   SetCloseButtons(false);
   PopUpBase::Open(std::move(onClose), std::move(onApply));
 }
 
-void PopUpEquipmentGachaResult::ShowResult(std::vector<EquipGachaResult> results) {
+void PopUpEquipmentGachaResult::ShowResult(const std::vector<EquipGachaResult>& results) {
   _list->DestroyChildren();
   for (const EquipGachaResult& result : results) _itemTemplate.Instantiate(_list.Get()).SetUP(result);
   SetCloseButtons(true);

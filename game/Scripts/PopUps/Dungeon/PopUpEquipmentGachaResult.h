@@ -5,7 +5,7 @@
 
 #include "engine/assets/Template.h"
 #include "framework/Architecture/Flow/PopUp/PopUpBase.h"
-#include "game/Scripts/PopUps/Dungeon/EquipmentGachaManager.h"
+#include "game/Scripts/Progression/Heroes/EquipmentGachaManager.h"
 
 namespace vesk {
 
@@ -32,9 +32,10 @@ class PopUpEquipmentGachaResult : public PopUpBase {
   std::string_view Key() const override { return PopUpKey::EQUIPMENT_GACHA_RESULT; }
   /// Hides every close button until `ShowResult` has shown the pieces.
   void Open(Callback onClose = {}, Callback onApply = {}) override;
-  void ShowResult(std::vector<EquipGachaResult> results);
+  void ShowResult(const std::vector<EquipGachaResult>& results);
 
  private:
+  void Woke() override;
   void SetCloseButtons(bool isShown);
 
   Ref<Node> _list;

@@ -5,7 +5,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Node.h"
-#include "game/Scripts/Progression/Heroes/HeroEquipmentTileView.h"
+#include "game/Scripts/Views/Heroes/HeroEquipmentTileView.h"
 
 namespace vesk {
 

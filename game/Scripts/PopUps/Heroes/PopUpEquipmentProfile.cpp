@@ -5,7 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "framework/Sound/SoundManager.h"
-#include "game/Scripts/Progression/Heroes/HeroEquipmentTileView.h"
+#include "game/Scripts/Views/Heroes/HeroEquipmentTileView.h"
 
 namespace vesk {
 

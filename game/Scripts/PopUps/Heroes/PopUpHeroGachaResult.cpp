@@ -7,8 +7,8 @@
 #include "framework/Localize/Localizer.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/Scripts/MasterDatas/Heroes/HeroListInfo.h"
-#include "game/Scripts/Progression/Heroes/HeroView.h"
 #include "game/Scripts/Progression/PaidDraw.h"
+#include "game/Scripts/Views/Heroes/HeroView.h"
 
 namespace vesk {
 

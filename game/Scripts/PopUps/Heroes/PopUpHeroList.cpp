@@ -18,8 +18,8 @@
 #include "game/Scripts/Models/Collection/ModelOwnedHero.h"
 #include "game/Scripts/Models/Missions/ModelHeroMission.h"
 #include "game/Scripts/PopUps/Heroes/PopUpHeroGachaResult.h"
-#include "game/Scripts/Progression/Heroes/HeroTileView.h"
 #include "game/Scripts/Progression/PaidDraw.h"
+#include "game/Scripts/Views/Heroes/HeroTileView.h"
 
 namespace vesk {
 namespace {

@@ -40,6 +40,10 @@ void PopUpEventMissionComplete::Describe(Fields& f) {
   f("shownSeconds", _shownSeconds);
 }
 
+void PopUpEventMissionComplete::Woke() {
+  EventMissionCompleter::OnComplete().Add(this, &PopUpEventMissionComplete::SetEventMission);
+}
+
 void PopUpEventMissionComplete::SetEventMission(EventMissionListItemViewData row) {
   row.IsClaimed = false;
   _eventMissionListView->SetUP(row);

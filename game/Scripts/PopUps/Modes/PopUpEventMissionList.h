@@ -7,6 +7,7 @@
 #include "engine/core/TimeSpan.h"
 #include "engine/render/Sprite.h"
 #include "framework/Architecture/Flow/PopUp/PopUpBase.h"
+#include "game/Scripts/PlayMode/EventMissionCompleter.h"
 #include "game/Scripts/PlayMode/EventMissionListItemViewData.h"
 
 namespace vesk {
@@ -43,6 +44,7 @@ class PopUpEventMissionComplete : public PopUpBase {
   void SetEventMission(EventMissionListItemViewData row);
 
  private:
+  void Woke() override;
   Routine CloseLater();
 
   Ref<EventMissionListItemView> _eventMissionListView;

@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "framework/Localize/Localizer.h"
 #include "framework/Sound/SoundManager.h"
-#include "game/Scripts/Progression/Runes/RuneView.h"
+#include "game/Scripts/Views/Runes/RuneView.h"
 
 namespace vesk {
 namespace {

@@ -6,8 +6,8 @@
 #include "framework/Sound/SoundManager.h"
 #include "framework/Util/RoutineRunner.h"
 #include "game/Scripts/Progression/Skills/SkillGachaManager.h"
-#include "game/Scripts/Progression/Skills/SkillTileView.h"
 #include "game/Scripts/UIs/Widgets/RevealRows.h"
+#include "game/Scripts/Views/Skills/SkillTileView.h"
 
 namespace vesk {
 

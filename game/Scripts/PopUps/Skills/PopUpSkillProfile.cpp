@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/Sound/SoundManager.h"
-#include "game/Scripts/Progression/Skills/SkillTileView.h"
+#include "game/Scripts/Views/Skills/SkillTileView.h"
 
 namespace vesk {
 

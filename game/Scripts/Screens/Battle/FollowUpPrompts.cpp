@@ -5,11 +5,11 @@
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/UserProperty/ModelUserProperty.h"
 #include "game/Scripts/Packs/OneTime/PurchasePop.h"
-#include "game/Scripts/Progression/RankUp/UnlockEvolution.h"
 #include "game/Scripts/Progression/SkillTutorial.h"
 #include "game/Scripts/UIs/Shell/References.h"
 #include "game/Scripts/UIs/Shell/ScreenNames.h"
 #include "game/Scripts/Views/Battle/SpeedUpViewPresenter.h"
+#include "game/Scripts/Views/RankUp/UnlockEvolution.h"
 
 namespace vesk {
 namespace {

@@ -20,8 +20,8 @@
 #include "game/Scripts/PopUps/Heroes/PopUpHeroEquip.h"
 #include "game/Scripts/PopUps/Heroes/PopUpHeroEquipmentTotalBoost.h"
 #include "game/Scripts/PopUps/Heroes/PopUpHeroList.h"
-#include "game/Scripts/Progression/Heroes/EquipmentView.h"
-#include "game/Scripts/Progression/Heroes/HeroView.h"
+#include "game/Scripts/Views/Heroes/EquipmentView.h"
+#include "game/Scripts/Views/Heroes/HeroView.h"
 
 namespace vesk {
 namespace {

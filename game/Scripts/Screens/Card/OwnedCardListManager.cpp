@@ -14,7 +14,7 @@
 #include "game/Scripts/PopUps/Cards/PopUpCardProfile.h"
 #include "game/Scripts/PopUps/Cards/PopUpCardTotalBoost.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
-#include "game/Scripts/Progression/Cards/CardTileView.h"
+#include "game/Scripts/Views/Cards/CardTileView.h"
 
 namespace vesk {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/scene/Component.h"
 #include "framework/Architecture/Models/Wallet/ItemKinds.h"
 #include "game/Scripts/Progression/Runes/RuneData.h"
-#include "game/Scripts/Progression/Runes/RuneView.h"
+#include "game/Scripts/Views/Runes/RuneView.h"
 
 namespace vesk {
 

@@ -6,7 +6,7 @@
 #include "framework/Events/GameEvents.h"
 #include "framework/Localize/Localizer.h"
 #include "game/Scripts/PlayMode/PlayModeManager.h"
-#include "game/Scripts/Progression/RankUp/UnlockEvolution.h"
+#include "game/Scripts/Views/RankUp/UnlockEvolution.h"
 
 namespace vesk {
 
