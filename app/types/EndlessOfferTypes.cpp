@@ -1,6 +1,7 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/EndlessOffer/EndlessOfferData.h"
+#include "game/EndlessOffer/EndlessOfferPurchaseManager.h"
 #include "game/EndlessOffer/EndlessOfferViews.h"
 #include "game/EndlessOffer/ModelEndlessOffer.h"
 

@@ -146,23 +146,6 @@ class PopUpEndlessOffer : public PopUpResultBase {
   std::string_view Key() const override { return PopUpKey::EndlessOffer; }
 };
 
-/// Takes a paid step when its pack is delivered, whatever is on the screen: on a node that is never hidden, so that a
-/// purchase that an earlier run left ungranted is granted too.
-class EndlessOfferPurchaseManager : public Component {
- public:
-  /// The step that was bought, after its goods are paid.
-  static Signal<>& OnStepBought();
-
-  /// Pays the first offered step and takes it, saving both in one commit.
-  static void TakeFirstStep();
-
- private:
-  static void Pay(const EndlessOfferRewardData& step);
-
-  void Started() override;
-  void OnPackDelivered(const PackDefinition& pack);
-};
-
 // Marks for where the offer appears; they have no behaviour.
 class EndlessOfferGuidance : public Component {};
 class EndlessOfferInGame : public Component {};

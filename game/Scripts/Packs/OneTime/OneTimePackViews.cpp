@@ -1,45 +1,21 @@
 #include "game/Scripts/Packs/OneTime/OneTimePackViews.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
-#include "framework/CloudSave/CloudData.h"
-#include "framework/Events/GameEvents.h"
 #include "framework/Util/CountdownText.h"
-#include "game/Scripts/MasterDatas/Packs/PackDefinition.h"
+#include "game/Scripts/Packs/OneTime/OneTimePackOwnedState.h"
 #include "game/Scripts/Packs/OneTime/OneTimePackTime.h"
-#include "game/Scripts/Packs/PackDelivery.h"
 
 namespace vesk {
 namespace {
 
 constexpr float kRefreshSeconds = 0.5F;
 
-struct OwnedSignal {
-  Signal<bool> onValueChanged;
-};
-
 }  // namespace
-
-bool OneTimePackOwnedState::IsOwned() { return CloudData::Instance().Load(kOwnedKey, false); }
-
-Signal<bool>& OneTimePackOwnedState::OnValueChanged() { return PerRun<OwnedSignal>().onValueChanged; }
-
-void OneTimePackOwnedState::Started() {
-  PackDelivery::OnPackDelivered().Add(this, &OneTimePackOwnedState::OnPackDelivered);
-}
-
-// The pack's goods are granted by the bundle's grant in the same frame, so the flag reaches the disk with them.
-void OneTimePackOwnedState::OnPackDelivered(const PackDefinition& pack) {
-  if (pack.ItemKind() != IAPItemConsumableKind::ONE_TIME_PACK) return;
-  CloudData::Instance().Save(kOwnedKey, true);
-  GameEvents::OnSave().Raise();
-  OnValueChanged().Raise(true);
-}
 
 void OneTimePackPresenter::Describe(Fields& f) { f("purchaseViews", _purchaseViews); }
 

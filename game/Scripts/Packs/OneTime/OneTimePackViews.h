@@ -1,30 +1,14 @@
-/// The one-time pack: whether it is owned, the views that offer it while its window runs, and its timer.
+/// The one-time pack on screen: the views that offer it while its window runs, and its timer.
 #pragma once
 
 #include <vector>
 
-#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace vesk {
 
 class Button;
 class Label;
-class PackDefinition;
-
-/// Sits on a node that is never hidden, so that the delivery is always heard.
-class OneTimePackOwnedState : public Component {
- public:
-  static constexpr char kOwnedKey[] = "PURCHASE_ONE_TIME_PACK";
-
-  static bool IsOwned();
-  /// Raised with true when the pack is delivered.
-  static Signal<bool>& OnValueChanged();
-
- private:
-  void Started() override;
-  void OnPackDelivered(const PackDefinition& pack);
-};
 
 /// Shows its views while the window runs and the pack is not owned; once either ends it is done for good.
 class OneTimePackPresenter : public Component {

@@ -1,7 +1,5 @@
 #include "game/Scripts/Packs/OneTime/PurchasePop.h"
 
-#include "engine/assets/Fields.h"
-#include "engine/ui/Button.h"
 #include "framework/Architecture/Flow/PopUp/PopUpManager.h"
 #include "framework/Architecture/Models/Models.h"
 #include "framework/Architecture/Models/Wallet/ModelWalletDouble.h"
@@ -10,16 +8,11 @@
 #include "framework/RemoteConfig/GameConstant.h"
 #include "framework/Util/DTTM.h"
 #include "game/Scripts/Models/Collection/ModelOwnedCards.h"
+#include "game/Scripts/Packs/OneTime/OneTimePackOwnedState.h"
 #include "game/Scripts/Packs/OneTime/OneTimePackTime.h"
-#include "game/Scripts/Packs/OneTime/OneTimePackViews.h"
-#include "game/Scripts/UIs/Shell/References.h"
-#include "game/Scripts/UIs/Shell/ScreenNames.h"
-#include "game/Scripts/UIs/Tabs/TabGroup.h"
 
 namespace vesk {
 namespace {
-
-void OpenShopTab() { References::Instance()->FooterTabs().OnValueChanged(FooterTab::kShop); }
 
 /// An absent time counts as due.
 bool IsDue() {
@@ -47,31 +40,6 @@ bool PurchasePop::Check(std::function<void()> afterOffer) {
   }
   Preferences::SetString(kNextViewTimeKey, DTTM::Now().AddDays(1).ToText());
   return true;
-}
-
-void PopUpOpenShop::Describe(Fields& f) {
-  PopUpBase::Describe(f);
-  f("button", _button);
-}
-
-void PopUpOpenShop::Woke() {
-  _button->OnClick.Add(this, [this] {
-    OpenShopTab();
-    Close();
-  });
-}
-
-void PopUpItemLack::Describe(Fields& f) {
-  PopUpBase::Describe(f);
-  f("goButton", _goButton);
-}
-
-void PopUpItemLack::Woke() { _goButton->OnClick.Add(this, &PopUpItemLack::GoToShop); }
-
-void PopUpItemLack::GoToShop() {
-  Close();
-  if (onMove) std::exchange(onMove, {})();
-  OpenShopTab();
 }
 
 }  // namespace vesk

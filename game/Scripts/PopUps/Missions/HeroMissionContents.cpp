@@ -17,9 +17,9 @@
 #include "game/Scripts/MasterDatas/Missions/HeroMissionDataList.h"
 #include "game/Scripts/Models/Collection/ModelOwnedHero.h"
 #include "game/Scripts/Models/Missions/ModelHeroMission.h"
-#include "game/Scripts/Packs/OneTime/PurchasePop.h"
 #include "game/Scripts/PopUps/Missions/HeroMissionViews.h"
 #include "game/Scripts/PopUps/Missions/PopUpHeroMission.h"
+#include "game/Scripts/PopUps/Shop/PopUpItemLack.h"
 #include "game/Scripts/Progression/Cards/CardGachaManager.h"
 #include "game/Scripts/Views/Heroes/HeroView.h"
 

@@ -1,4 +1,4 @@
-#include "game/Scripts/Packs/PopUpStoryupPurchase.h"
+#include "game/Scripts/PopUps/Shop/PopUpStoryupPurchase.h"
 
 #include "framework/RemoteConfig/GameConstant.h"
 #include "game/Scripts/Packs/BundlePackViewPresenter.h"
