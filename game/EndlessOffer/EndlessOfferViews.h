@@ -20,7 +20,6 @@ class CashStackView;
 class Image;
 class Label;
 class ModelEndlessOffer;
-class PackDefinition;
 class StoreBuyButton;
 struct EndlessOfferRewardData;
 struct GameEvent;

@@ -17,7 +17,6 @@ class MissionRow;
 class Soldier;
 struct GameEvent;
 struct MissionData;
-struct RewardCustomData;
 
 class MissionManager : public SingletonBehaviour<MissionManager> {
  public:

@@ -11,7 +11,6 @@ namespace vesk {
 
 class GameEventDouble;
 class GameEventListener_;
-struct EventMissionInfo;
 
 class EventMissionCompleter : public Component {
  public:
